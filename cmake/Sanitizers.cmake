@@ -1,0 +1,6 @@
+# One configuration of the test run is built with ASan and UBSan.
+if(EOVRN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,29 @@
+// Environment.h - environment variables, the user's folders, time and the process.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// As Windows: the length copied, or the size needed when the buffer is too small,
+// or 0 when the variable is not set.
+DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size);
+void Sleep(DWORD milliseconds);
+DWORD GetLastError();
+
+namespace platform {
+
+std::optional<std::string> Environment(std::string_view name);
+// XDG_CONFIG_HOME, else $HOME/.config.
+std::string UserConfigDirectory();
+// XDG_DATA_HOME, else $HOME/.local/share.
+std::string UserDataDirectory();
+// Ends the process at once with the exit code of an aborted Windows program (3).
+[[noreturn]] void AbortProcess();
+// Local time in the 24-character asctime form, "Mon Dec 14 11:52:57 2026".
+std::string LocalTimeText();
+bool StandardInputIsTerminal();
+
+} // namespace platform

@@ -1,0 +1,71 @@
+// File.h - files, folders and sharing modes.
+//
+// All names are Windows or host paths (see Path.h). Sharing modes hold between
+// processes, and over a network file system: an exclusive open takes a write
+// lock on the whole file, a deny-write open a read lock (open file description
+// locks, which hold per open file, not per process). An open that conflicts with
+// another's sharing mode fails with the sharing-violation cause at once.
+#pragma once
+
+#include "platform/Exceptions.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+bool FileExists(std::string_view path);        // a file or a folder
+bool DirectoryExists(std::string_view path);
+bool CreateDirectory(std::string_view path);   // one level; false when it exists
+bool CreateDirectories(std::string_view path); // every missing level; true when it exists
+bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
+bool MoveFile(std::string_view from, std::string_view to); // rename; fails when `to` exists
+bool DeleteFile(std::string_view path);
+bool RemoveDirectory(std::string_view path);          // an empty folder
+bool RemoveDirectoryTree(std::string_view path);      // a folder with all it holds
+
+// Names (not paths) of the entries of a folder that match a Windows wildcard
+// pattern ("*.AAX", "P?.map"), compared without regard to case, sorted.
+// `pattern` is folder + "\\" + wildcard, as FindFirstFile takes it.
+std::vector<std::string> FindFiles(std::string_view pattern);
+
+// The whole content of a file; throws CFileException.
+std::vector<std::uint8_t> ReadWholeFile(std::string_view path);
+// Writes beside the file and renames over it, so that a reader sees the old or the
+// new content, never a part; throws CFileException.
+void ReplaceFileContent(std::string_view path, const void* data, std::size_t size);
+
+enum class FileAccess { read, write, readWrite };
+enum class FileShare { denyNone, denyWrite, exclusive };
+enum class FileCreation { openExisting, createAlways, openAlways };
+
+// An open file with a sharing mode. Opening throws CFileException (cause
+// sharingViolation when another open's mode forbids it, fileNotFound, badPath,
+// accessDenied, …); the lock goes with the object.
+class File {
+public:
+    File(std::string_view path, FileAccess access, FileShare share, FileCreation creation);
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    std::size_t Read(void* buffer, std::size_t size); // returns what was read; 0 at the end
+    void Write(const void* data, std::size_t size);   // all of it, or CFileException
+    std::uint64_t Length() const;
+    void SetLength(std::uint64_t length);
+    void SeekToBegin();
+    void Flush(); // to the disk
+    void Close();
+    const std::string& Path() const noexcept { return m_path; }
+
+private:
+    int m_fd = -1;
+    std::string m_path;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+// MessageBox.h - message boxes through one provider.
+//
+// `console` asks on the terminal; `script` answers from EOVRN_UI_ANSWERS
+// (comma-separated button names OK, Cancel, Yes, No, Abort, Retry, Ignore, used in
+// order; when they run out, the box's default button) and is chosen when standard
+// input is not a terminal, so no box ever blocks an unattended run. EOVRN_UI selects
+// one by name. When EOVRN_UI_TRANSCRIPT names a file, every box shown is appended
+// to it as one JSON line {"title":…, "text":…, "type":<number>, "answer":"Yes"}.
+// Texts are Windows-1252 here and UTF-8 on the terminal and in the transcript.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct MessageBoxRequest {
+    std::string title; // Windows-1252
+    std::string text;  // Windows-1252
+    UINT type = MB_OK;
+};
+
+class MessageBoxProvider {
+public:
+    virtual ~MessageBoxProvider() = default;
+    // The id of the button that closes the box (IDOK, IDYES, …).
+    virtual int Answer(const MessageBoxRequest& box) = 0;
+};
+
+// Replaces the process's provider (tests); returns the one it replaced.
+std::unique_ptr<MessageBoxProvider> SetMessageBoxProvider(std::unique_ptr<MessageBoxProvider> p);
+
+// The button ids a box type offers, in order, and the default one.
+int DefaultButton(UINT type);
+const char* ButtonName(int id); // "OK", "Cancel", "Yes", …
+int ButtonId(std::string_view name); // 0 when not a button name
+
+} // namespace platform
+
+// Shows a box through the provider and records it in the transcript; returns the
+// button id.
+int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
