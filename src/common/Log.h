@@ -1,0 +1,24 @@
+// Log.h - the parameter log parqdl.log, trace boxes, and the suite's folders.
+//
+// The log is a tree: functions that log mark their entry and exit, and every
+// record is indented by the current nesting depth. Switches live in the suite's
+// vrn.ini, section "SetVrnMessage".
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <string>
+
+enum LogKind : int { LOG_ENTER = 0, LOG_LEAVE = 1, LOG_TEXT = 2 };
+
+std::string GetEnvDirectory();  // "TESSARENV", else "c:\\tessarenv"
+std::string GetTempDirectory(); // "TEMP", else "TMP", else "C:\\TEMP"
+
+BOOL ReadLogSwitch();
+int OpenLogFile();
+BOOL WriteLog(int kind, const char* format, ...) __attribute__((format(printf, 2, 3)));
+BOOL WriteLogTime();
+void CloseLogFile();
+
+void ReadTraceSwitch();
+void TraceMessage(const char* text);
