@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 
@@ -70,5 +71,55 @@ std::string LocalTimeText() {
 }
 
 bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+
+} // namespace platform
+
+namespace platform {
+
+void SetEnvironment(std::string_view name, std::string_view value) {
+    setenv(std::string(name).c_str(), std::string(value).c_str(), 1);
+}
+
+std::string ExecutableFolder() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return ".";
+    }
+    std::string file(path, static_cast<std::size_t>(length));
+    return file.substr(0, file.rfind('/'));
+}
+
+std::string RandomHex(std::size_t bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    unsigned char buffer[64];
+    while (bytes > 0) {
+        const std::size_t chunk = bytes < sizeof buffer ? bytes : sizeof buffer;
+        if (getentropy(buffer, chunk) != 0) {
+            throw std::runtime_error("the system's random source failed");
+        }
+        for (std::size_t i = 0; i < chunk; ++i) {
+            hex += digits[buffer[i] >> 4];
+            hex += digits[buffer[i] & 0xF];
+        }
+        bytes -= chunk;
+    }
+    return hex;
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::string CreateTemporaryFolder(std::string_view prefix) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + std::string(prefix) +
+                          "XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("cannot create a temporary folder " + pattern);
+    }
+    return pattern;
+}
 
 } // namespace platform
