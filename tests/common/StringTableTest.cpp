@@ -56,7 +56,8 @@ TEST(StringTableTest, RepresentativeIdsHaveTheirExactTexts) {
 TEST(StringTableTest, TextsKeepTheirSingleBytesAndEscapes) {
     // Windows-1252 acute accent, not a UTF-8 sequence.
     const std::string lockText = FindStringResource(196);
-    EXPECT_EQ(lockText.substr(18, 3), "t\xB4s");
+    ASSERT_EQ(lockText.compare(0, 25, "Lock file for the project"), 0);
+    EXPECT_EQ(static_cast<unsigned char>(lockText.at(25)), 0xB4u);
     EXPECT_EQ(lockText.find('\xC2'), std::string::npos);
 
     // The default environment directory holds one backslash.
