@@ -37,6 +37,10 @@ int DefaultButton(UINT type);
 const char* ButtonName(int id); // "OK", "Cancel", "Yes", …
 int ButtonId(std::string_view name); // 0 when not a button name
 
+// Reports a help request (help file, context number) on the provider's channel:
+// on the terminal and as {"help":file,"context":n} in the transcript.
+void ReportHelpRequest(const char* file, std::uintptr_t context);
+
 } // namespace platform
 
 // Shows a box through the provider and records it in the transcript; returns the
