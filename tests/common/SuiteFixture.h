@@ -29,10 +29,12 @@ private:
 class SuiteFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = std::filesystem::temp_directory_path() /
-                 ("eovrn-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "-" + std::to_string(std::random_device{}()));
+        // Taken once: the tests change the variables it is found by.
+        static const auto base = std::filesystem::temp_directory_path();
+        m_root =
+            base / ("eovrn-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(EnvDir());
         std::filesystem::create_directories(TempDir());
