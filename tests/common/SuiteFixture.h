@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -36,6 +37,10 @@ protected:
                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                     "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(m_root);
+        for (const char* name : kVariables) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
         std::filesystem::create_directories(EnvDir());
         std::filesystem::create_directories(TempDir());
         setenv("TESSARENV", EnvDir().c_str(), 1);
@@ -48,6 +53,12 @@ protected:
     }
     void TearDown() override {
         platform::SetMessageBoxProvider(std::move(m_previous));
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
         std::filesystem::remove_all(m_root);
     }
 
@@ -68,6 +79,9 @@ protected:
     std::vector<platform::MessageBoxRequest> m_boxes;
 
 private:
+    static constexpr const char* kVariables[] = {
+        "TESSARENV", "TEMP", "TMP", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "EOVRN_UI_TRANSCRIPT"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
     std::filesystem::path m_root;
     std::unique_ptr<platform::MessageBoxProvider> m_previous;
 };
