@@ -1,8 +1,8 @@
 // ExportTable.cpp - every export under each of its names.
 //
-// The upper-case name is a plain symbol of the library (an alias of the
-// function); the decorated standard-call name cannot be an ELF symbol, so both
-// stand in the table that GetProcAddress searches.
+// The upper-case name is also the function's plain symbol; the decorated
+// standard-call name cannot be an ELF symbol, so both stand in the table that
+// GetProcAddress searches.
 #include "entry/Exports.h"
 #include "platform/Module.h"
 
@@ -23,10 +23,6 @@
     X(EOVRNChangePassword, EOVRNCHANGEPASSWORD, "_EOVRNChangePassword@12")                         \
     X(EOVRNProjectExpand, EOVRNPROJECTEXPAND, "_EOVRNProjectExpand@12")                            \
     X(EOVRNProjectExport, EOVRNPROJECTEXPORT, "_EOVRNProjectExport@12")
-
-#define EOVRN_PLAIN_SYMBOL(function, upper, decorated)                                             \
-    extern "C" __attribute__((visibility("default"), alias(#function))) decltype(function) upper;
-EOVRN_EXPORT_CATALOGUE(EOVRN_PLAIN_SYMBOL)
 
 namespace {
 
