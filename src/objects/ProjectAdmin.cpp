@@ -40,8 +40,12 @@ enum ProjectAdminId : DISPID {
     idUpdateQdlData = 73,
 };
 
-Variant S(const std::string& text) { return Variant::String(text); }
-Variant L(LONG value) { return Variant::Long(value); }
+Variant S(const std::string& text) {
+    return Variant::String(text);
+}
+Variant L(LONG value) {
+    return Variant::Long(value);
+}
 
 template <std::size_t N>
 std::vector<Variant> ImportArguments(const std::string& project, const std::string& root,
@@ -55,9 +59,15 @@ std::vector<Variant> ImportArguments(const std::string& project, const std::stri
 
 } // namespace
 
-std::string ProjectAdmin::LastObjectName() { return GetStringProperty(idLastObjectName); }
-std::string ProjectAdmin::LastCopyName() { return GetStringProperty(idLastCopyName); }
-LONG ProjectAdmin::LastError() { return GetLongProperty(idLastError, kUnanswered); }
+std::string ProjectAdmin::LastObjectName() {
+    return GetStringProperty(idLastObjectName);
+}
+std::string ProjectAdmin::LastCopyName() {
+    return GetStringProperty(idLastCopyName);
+}
+LONG ProjectAdmin::LastError() {
+    return GetLongProperty(idLastError, kUnanswered);
+}
 
 BOOL ProjectAdmin::CreateCircuit(const std::string& project, const std::string& root,
                                  const std::string& name) {

@@ -52,14 +52,14 @@ public:
     BOOL OpenOnline(const std::string& project, const std::string& root, const std::string& node);
     BOOL Concatenate(const std::string& project, const std::string& root,
                      const std::string& object);
-    BOOL LockUnlock(const std::string& project, const std::string& root,
-                    const std::string& object, LONG typeNumber);
+    BOOL LockUnlock(const std::string& project, const std::string& root, const std::string& object,
+                    LONG typeNumber);
     BOOL OpenCommunicationConfiguration(const std::string& project, const std::string& root);
     BOOL PrintList(const std::string& project, const std::string& root, LONG kind);
     BOOL CopyObject(const std::string& sourceProject, const std::string& sourceRoot,
                     const std::string& sourceObject, const std::string& targetProject,
-                    const std::string& targetRoot, const std::string& targetObject,
-                    LONG typeNumber, LONG withSource);
+                    const std::string& targetRoot, const std::string& targetObject, LONG typeNumber,
+                    LONG withSource);
     BOOL DeleteCA(const std::string& project, const std::string& root);
     BOOL OpenProjectSummaryForm(const std::string& project, const std::string& root);
     BOOL OpenProjectNotesText(const std::string& project, const std::string& root);

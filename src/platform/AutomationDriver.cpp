@@ -14,7 +14,9 @@ void COleDispatchDriver::AttachDispatch(platform::DispatchPtr dispatch) {
     m_lpDispatch = std::move(dispatch);
 }
 
-void COleDispatchDriver::ReleaseDispatch() { m_lpDispatch.reset(); }
+void COleDispatchDriver::ReleaseDispatch() {
+    m_lpDispatch.reset();
+}
 
 HRESULT COleDispatchDriver::Invoke(DISPID id, WORD flags, std::vector<Variant> args,
                                    Variant* result) {

@@ -19,7 +19,8 @@ std::string ReadProfileText(const char* section, const char* key, const std::str
     std::string buffer(256, '\0');
     for (;;) {
         const DWORD size = static_cast<DWORD>(buffer.size());
-        const DWORD length = GetPrivateProfileStringA(section, key, "", buffer.data(), size, file.c_str());
+        const DWORD length =
+            GetPrivateProfileStringA(section, key, "", buffer.data(), size, file.c_str());
         // A cut value is size - 1 long, a cut list size - 2.
         if (length + 2 < size) {
             buffer.resize(length);
@@ -62,11 +63,11 @@ bool WriteClassRegistration(const ClassRegistration& registration) {
                    WritePrivateProfileStringA(section, kFactory, registration.factory.c_str(),
                                               file.c_str()) != FALSE;
     if (written && !registration.fileTypes.empty()) {
-        written = WritePrivateProfileStringA(section, kFileTypes, registration.fileTypes.c_str(),
-                                             file.c_str()) != FALSE &&
-                  WritePrivateProfileStringA(section, kMonikerFactory,
-                                             registration.monikerFactory.c_str(),
-                                             file.c_str()) != FALSE;
+        written =
+            WritePrivateProfileStringA(section, kFileTypes, registration.fileTypes.c_str(),
+                                       file.c_str()) != FALSE &&
+            WritePrivateProfileStringA(section, kMonikerFactory,
+                                       registration.monikerFactory.c_str(), file.c_str()) != FALSE;
     }
     return written;
 }
@@ -88,8 +89,8 @@ std::vector<ClassRegistration> ReadClassRegistrations() {
 
 HRESULT CreateRegisteredObject(const ClassRegistration& registration, const std::string& progId,
                                DispatchPtr* object) {
-    const auto factory = reinterpret_cast<ServerClassFactory>(
-        ServerFunction(registration, registration.factory));
+    const auto factory =
+        reinterpret_cast<ServerClassFactory>(ServerFunction(registration, registration.factory));
     if (factory == nullptr) {
         return CO_E_SERVER_EXEC_FAILURE;
     }

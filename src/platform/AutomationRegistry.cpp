@@ -35,11 +35,13 @@ Registry& TheRegistry() {
     return registry;
 }
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // How well a pattern matches: -1 not at all; an exact id above every pattern; a
@@ -73,8 +75,7 @@ std::optional<std::size_t> BestMatch(const Entries& entries, PatternOf patternOf
 std::string_view ExtensionOf(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     const std::size_t separator = path.find_last_of("\\/");
-    if (dot == std::string_view::npos ||
-        (separator != std::string_view::npos && dot < separator)) {
+    if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator)) {
         return {};
     }
     return path.substr(dot);
@@ -131,31 +132,35 @@ bool ProgIdMatches(std::string_view pattern, std::string_view progId) {
 void RegisterClassFactory(std::string progIdPattern, ClassFactory factory) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    std::erase_if(registry.classes,
-                  [&](const ClassEntry& entry) { return EqualNoCase(entry.pattern, progIdPattern); });
+    std::erase_if(registry.classes, [&](const ClassEntry& entry) {
+        return EqualNoCase(entry.pattern, progIdPattern);
+    });
     registry.classes.push_back({std::move(progIdPattern), std::move(factory)});
 }
 
 void RevokeClassFactory(std::string_view progIdPattern) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    std::erase_if(registry.classes,
-                  [&](const ClassEntry& entry) { return EqualNoCase(entry.pattern, progIdPattern); });
+    std::erase_if(registry.classes, [&](const ClassEntry& entry) {
+        return EqualNoCase(entry.pattern, progIdPattern);
+    });
 }
 
 void RegisterFileType(std::string extension, MonikerFactory factory) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    std::erase_if(registry.fileTypes,
-                  [&](const FileTypeEntry& entry) { return EqualNoCase(entry.extension, extension); });
+    std::erase_if(registry.fileTypes, [&](const FileTypeEntry& entry) {
+        return EqualNoCase(entry.extension, extension);
+    });
     registry.fileTypes.push_back({std::move(extension), std::move(factory)});
 }
 
 void RevokeFileType(std::string_view extension) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    std::erase_if(registry.fileTypes,
-                  [&](const FileTypeEntry& entry) { return EqualNoCase(entry.extension, extension); });
+    std::erase_if(registry.fileTypes, [&](const FileTypeEntry& entry) {
+        return EqualNoCase(entry.extension, extension);
+    });
 }
 
 HRESULT CreateObject(const std::string& progId, DispatchPtr* object) {
@@ -164,8 +169,8 @@ HRESULT CreateObject(const std::string& progId, DispatchPtr* object) {
         Registry& registry = TheRegistry();
         std::lock_guard lock(registry.mutex);
         const auto found = BestMatch(
-            registry.classes, [](const ClassEntry& entry) -> const std::string& { return entry.pattern; },
-            progId);
+            registry.classes,
+            [](const ClassEntry& entry) -> const std::string& { return entry.pattern; }, progId);
         if (found) {
             factory = registry.classes[*found].factory;
         }

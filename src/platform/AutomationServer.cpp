@@ -6,8 +6,7 @@
 
 namespace platform {
 
-HRESULT TableDispatch::Invoke(DISPID id, WORD flags, std::vector<Variant>& args,
-                              Variant* result) {
+HRESULT TableDispatch::Invoke(DISPID id, WORD flags, std::vector<Variant>& args, Variant* result) {
     const auto member = std::find_if(m_members.begin(), m_members.end(),
                                      [&](const DispatchMember& m) { return m.id == id; });
     if (member == m_members.end() || (flags & member->kind) == 0) {

@@ -27,16 +27,30 @@ const char* VarTypeName(VarType type) {
     return "?";
 }
 
-Variant Variant::Short(std::int16_t value) { return Variant(Value(std::in_place_index<1>, value)); }
-Variant Variant::Long(LONG value) { return Variant(Value(std::in_place_index<2>, value)); }
-Variant Variant::Bool(bool value) { return Variant(Value(std::in_place_index<3>, value)); }
+Variant Variant::Short(std::int16_t value) {
+    return Variant(Value(std::in_place_index<1>, value));
+}
+Variant Variant::Long(LONG value) {
+    return Variant(Value(std::in_place_index<2>, value));
+}
+Variant Variant::Bool(bool value) {
+    return Variant(Value(std::in_place_index<3>, value));
+}
 Variant Variant::String(std::string value) {
     return Variant(Value(std::in_place_index<4>, std::move(value)));
 }
-Variant Variant::Ref(std::int16_t& variable) { return Variant(Value(&variable)); }
-Variant Variant::Ref(LONG& variable) { return Variant(Value(&variable)); }
-Variant Variant::Ref(bool& variable) { return Variant(Value(&variable)); }
-Variant Variant::Ref(std::string& variable) { return Variant(Value(&variable)); }
+Variant Variant::Ref(std::int16_t& variable) {
+    return Variant(Value(&variable));
+}
+Variant Variant::Ref(LONG& variable) {
+    return Variant(Value(&variable));
+}
+Variant Variant::Ref(bool& variable) {
+    return Variant(Value(&variable));
+}
+Variant Variant::Ref(std::string& variable) {
+    return Variant(Value(&variable));
+}
 
 std::int16_t Variant::AsShort() const {
     return Type() == VarType::refI2 ? RefShort() : std::get<std::int16_t>(m_value);
