@@ -1,10 +1,9 @@
 // AutomationRegistration.cpp - the suite's registration file of automation servers
 // and the loading of the server modules it names.
 #include "platform/AutomationRegistration.h"
+#include "platform/Environment.h"
 #include "platform/Module.h"
 #include "platform/Profile.h"
-
-#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -47,10 +46,8 @@ void* ServerFunction(const ClassRegistration& registration, const std::string& f
 } // namespace
 
 std::string ClassRegistrationFile() {
-    const char* environment = std::getenv("TESSARENV");
-    const std::string directory =
-        environment != nullptr && *environment != '\0' ? environment : "c:\\tessarenv";
-    return directory + "\\classes.ini";
+    const std::optional<std::string> directory = platform::Environment("TESSARENV");
+    return (directory && !directory->empty() ? *directory : "c:\\tessarenv") + "\\classes.ini";
 }
 
 bool WriteClassRegistration(const ClassRegistration& registration) {

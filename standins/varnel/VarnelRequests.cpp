@@ -1,20 +1,19 @@
 // VarnelRequests.cpp - refusals and failures on request, and the reports of views.
 #include "VarnelRequests.h"
 
+#include "platform/Environment.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <sstream>
 
 namespace varnel {
 namespace {
 
 std::vector<std::string> ListOf(const char* variable) {
-    const char* value = std::getenv(variable);
     std::vector<std::string> items;
-    std::istringstream stream(value != nullptr ? value : "");
+    std::istringstream stream(platform::Environment(variable).value_or(""));
     std::string item;
     while (std::getline(stream, item, ',')) {
         const auto first = item.find_first_not_of(' ');
