@@ -43,6 +43,15 @@ void* ServerFunction(const ClassRegistration& registration, const std::string& f
     return GetProcAddress(module, function.c_str());
 }
 
+// Takes over the single reference of an object a server made.
+HRESULT TakeOver(Dispatch* made, DispatchPtr* object) {
+    if (made == nullptr) {
+        return CO_E_SERVER_EXEC_FAILURE;
+    }
+    object->reset(made);
+    return S_OK;
+}
+
 } // namespace
 
 std::string ClassRegistrationFile() {
@@ -88,30 +97,14 @@ HRESULT CreateRegisteredObject(const ClassRegistration& registration, const std:
                                DispatchPtr* object) {
     const auto factory =
         reinterpret_cast<ServerClassFactory>(ServerFunction(registration, registration.factory));
-    if (factory == nullptr) {
-        return CO_E_SERVER_EXEC_FAILURE;
-    }
-    DispatchPtr made(factory(progId.c_str()));
-    if (!made) {
-        return CO_E_SERVER_EXEC_FAILURE;
-    }
-    *object = std::move(made);
-    return S_OK;
+    return TakeOver(factory != nullptr ? factory(progId.c_str()) : nullptr, object);
 }
 
 HRESULT BindRegisteredMoniker(const ClassRegistration& registration, const std::string& path,
                               const std::string& item, DispatchPtr* object) {
     const auto factory = reinterpret_cast<ServerMonikerFactory>(
         ServerFunction(registration, registration.monikerFactory));
-    if (factory == nullptr) {
-        return CO_E_SERVER_EXEC_FAILURE;
-    }
-    DispatchPtr made(factory(path.c_str(), item.c_str()));
-    if (!made) {
-        return CO_E_SERVER_EXEC_FAILURE;
-    }
-    *object = std::move(made);
-    return S_OK;
+    return TakeOver(factory != nullptr ? factory(path.c_str(), item.c_str()) : nullptr, object);
 }
 
 } // namespace platform
