@@ -5,6 +5,7 @@
 
 #include "host/TwConnection.h"
 #include "mapping/MapParam.h"
+#include "objects/ProjectAdmin.h"
 #include "platform/WinTypes.h"
 
 #include <cstdint>
@@ -47,6 +48,8 @@ public:
 
     std::string m_strHostTitle;
     std::string m_strVRNVersion = "4.1/0";
+    std::string m_strProjectAdminProgId;
+    ProjectAdmin m_IProjectAdmin;
     BOOL m_bDropRegistered = FALSE;
 };
 
