@@ -1,37 +1,42 @@
-// TwConnection.cpp - connecting to and disconnecting from the host.
+// TwConnection.cpp - connecting to the host and the connection's lifetime.
 #include "host/TwConnection.h"
 
 #include "platform/Exceptions.h"
 
-CTwConnection::~CTwConnection() = default;
+// The lists still held are freed; the host connection itself stays open, its
+// owner closes it.
+CTwConnection::~CTwConnection() {
+    FreeRequest();
+    FreeResult();
+}
 
 BOOL CTwConnection::Connect(const char* connect, const char* project, const char* user,
                             const char* password, const char* aspSysAbbrev,
                             const char* aspSysName) {
-    if (m_hTw != nullptr) {
+    if (m_hTw) {
         return TRUE;
     }
-    TwParamList request = TwCreateParamList();
-    if (!request) {
-        throw CMemoryException();
+    try {
+        NewRequest();
+        AddString("CONNECTSTRING", connect);
+        AddString("PROJECTNAME", project);
+        AddString("USERNAME", user);
+        AddString("PASSWORD", password);
+        AddString("ASPSYSABBREV", aspSysAbbrev);
+        AddString("ASPSYSNAME", aspSysName);
+        m_hTw = nullptr;
+        const TW_BOOL connected = TwConnect(m_hRequest, &m_hTw);
+        // The request list holds the password: it goes at once.
+        FreeRequest();
+        return connected ? TRUE : FALSE;
+    } catch (...) {
+        FreeRequest();
+        throw;
     }
-    const char* entries[][2] = {{"CONNECTSTRING", connect}, {"PROJECTNAME", project},
-                                {"USERNAME", user},         {"PASSWORD", password},
-                                {"ASPSYSABBREV", aspSysAbbrev}, {"ASPSYSNAME", aspSysName}};
-    for (const auto& entry : entries) {
-        if (!TwAddStringParam(request, entry[0], entry[1])) {
-            TwFreeParamList(request);
-            throw CMemoryException();
-        }
-    }
-    m_hTw = nullptr;
-    const TW_BOOL connected = TwConnect(request, &m_hTw);
-    TwFreeParamList(request);
-    return connected ? TRUE : FALSE;
 }
 
 void CTwConnection::Disconnect() {
-    if (m_hTw != nullptr) {
+    if (m_hTw) {
         TwDisconnect(&m_hTw);
         m_hTw = nullptr;
     }
