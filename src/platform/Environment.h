@@ -16,6 +16,13 @@ DWORD GetLastError();
 namespace platform {
 
 std::optional<std::string> Environment(std::string_view name);
+void SetEnvironment(std::string_view name, std::string_view value);
+// The folder of the running program.
+std::string ExecutableFolder();
+// A new, empty folder only its owner may enter, under the system's temporary folder.
+std::string CreateTemporaryFolder(std::string_view prefix);
+// `bytes` random bytes from the system's source, as lower-case hexadecimal.
+std::string RandomHex(std::size_t bytes);
 // XDG_CONFIG_HOME, else $HOME/.config.
 std::string UserConfigDirectory();
 // XDG_DATA_HOME, else $HOME/.local/share.

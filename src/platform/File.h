@@ -17,15 +17,15 @@
 
 namespace platform {
 
-bool FileExists(std::string_view path);        // a file or a folder
+bool FileExists(std::string_view path); // a file or a folder
 bool DirectoryExists(std::string_view path);
 bool CreateDirectory(std::string_view path);   // one level; false when it exists
 bool CreateDirectories(std::string_view path); // every missing level; true when it exists
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
 bool MoveFile(std::string_view from, std::string_view to); // rename; fails when `to` exists
 bool DeleteFile(std::string_view path);
-bool RemoveDirectory(std::string_view path);          // an empty folder
-bool RemoveDirectoryTree(std::string_view path);      // a folder with all it holds
+bool RemoveDirectory(std::string_view path);     // an empty folder
+bool RemoveDirectoryTree(std::string_view path); // a folder with all it holds
 
 // Names (not paths) of the entries of a folder that match a Windows wildcard
 // pattern ("*.AAX", "P?.map"), compared without regard to case, sorted.
@@ -64,6 +64,8 @@ public:
     const std::string& Path() const noexcept { return m_path; }
 
 private:
+    void EnsureOpen() const; // CFileException(invalidFile) once closed
+
     int m_fd = -1;
     std::string m_path;
 };

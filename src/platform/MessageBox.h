@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -32,10 +34,21 @@ public:
 // Replaces the process's provider (tests); returns the one it replaced.
 std::unique_ptr<MessageBoxProvider> SetMessageBoxProvider(std::unique_ptr<MessageBoxProvider> p);
 
+// A provider that answers from a comma-separated list of button names, in order,
+// then with each box's default button; it shows every box on standard error.
+std::unique_ptr<MessageBoxProvider> MakeScriptProvider(std::string answers);
+// A provider that shows each box on the terminal and reads the answer there.
+std::unique_ptr<MessageBoxProvider> MakeConsoleProvider();
+
 // The button ids a box type offers, in order, and the default one.
+std::vector<int> Buttons(UINT type);
 int DefaultButton(UINT type);
 const char* ButtonName(int id); // "OK", "Cancel", "Yes", …
 int ButtonId(std::string_view name); // 0 when not a button name
+
+// The help engine's requests reach the person the way boxes do: on the terminal and
+// in the transcript as {"help":<file>, "context":<number>}.
+void ReportHelpRequest(const std::string& helpFile, unsigned long context);
 
 } // namespace platform
 

@@ -1,0 +1,108 @@
+// MessageBox.cpp - boxes through the process's provider, with the transcript.
+#include "platform/MessageBox.h"
+
+#include "platform/Codepage.h"
+#include "platform/Environment.h"
+#include "platform/MessageBoxProviders.h"
+#include "platform/Transcript.h"
+
+#include <array>
+#include <cstdio>
+#include <mutex>
+#include <span>
+#include <strings.h>
+
+namespace platform {
+namespace {
+
+struct ButtonInfo {
+    int id;
+    const char* name;
+};
+constexpr std::array<ButtonInfo, 7> kButtons = {{{IDOK, "OK"},
+                                                  {IDCANCEL, "Cancel"},
+                                                  {IDABORT, "Abort"},
+                                                  {IDRETRY, "Retry"},
+                                                  {IDIGNORE, "Ignore"},
+                                                  {IDYES, "Yes"},
+                                                  {IDNO, "No"}}};
+
+std::unique_ptr<MessageBoxProvider>& CurrentProvider() {
+    static std::unique_ptr<MessageBoxProvider> provider;
+    return provider;
+}
+
+MessageBoxProvider& Provider() {
+    auto& provider = CurrentProvider();
+    if (!provider) {
+        provider = MakeProviderFromEnvironment();
+    }
+    return *provider;
+}
+
+} // namespace
+
+std::vector<int> Buttons(UINT type) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+        return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+        return {IDRETRY, IDCANCEL};
+    default:
+        return {IDOK};
+    }
+}
+
+int DefaultButton(UINT type) {
+    const auto buttons = Buttons(type);
+    const std::size_t index = (type & MB_DEFMASK) >> 8;
+    return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
+const char* ButtonName(int id) {
+    for (const auto& button : kButtons) {
+        if (button.id == id) {
+            return button.name;
+        }
+    }
+    return "None";
+}
+
+int ButtonId(std::string_view name) {
+    for (const auto& button : kButtons) {
+        if (name.size() == std::char_traits<char>::length(button.name) &&
+            strncasecmp(name.data(), button.name, name.size()) == 0) {
+            return button.id;
+        }
+    }
+    return 0;
+}
+
+std::unique_ptr<MessageBoxProvider> SetMessageBoxProvider(std::unique_ptr<MessageBoxProvider> p) {
+    auto previous = std::move(CurrentProvider());
+    CurrentProvider() = std::move(p);
+    return previous;
+}
+
+void ReportHelpRequest(const std::string& helpFile, unsigned long context) {
+    std::fprintf(stderr, "[help] %s, context %lu\n", Cp1252ToUtf8(helpFile).c_str(), context);
+    AppendTranscript({{"help", Cp1252ToUtf8(helpFile)}, {"context", context}});
+}
+
+} // namespace platform
+
+int MessageBoxA(HWND /*owner*/, const char* text, const char* caption, UINT type) {
+    platform::MessageBoxRequest box{caption ? caption : "Error", text ? text : "", type};
+    const int answer = platform::Provider().Answer(box);
+    platform::AppendTranscript({{"title", platform::Cp1252ToUtf8(box.title)},
+                                {"text", platform::Cp1252ToUtf8(box.text)},
+                                {"type", type},
+                                {"answer", platform::ButtonName(answer)}});
+    return answer;
+}

@@ -1,0 +1,112 @@
+// MessageBoxProviders.cpp - the console and the script message-box providers.
+#include "platform/MessageBoxProviders.h"
+
+#include "platform/Codepage.h"
+#include "platform/Environment.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+void PrintBox(std::ostream& out, const MessageBoxRequest& box) {
+    out << "[" << Cp1252ToUtf8(box.title) << "] " << Cp1252ToUtf8(box.text) << "\n";
+}
+
+std::string ButtonChoices(UINT type) {
+    std::string choices;
+    for (int id : Buttons(type)) {
+        choices += choices.empty() ? "" : "/";
+        choices += ButtonName(id);
+    }
+    return choices;
+}
+
+class ScriptProvider final : public MessageBoxProvider {
+public:
+    explicit ScriptProvider(const std::string& answers) {
+        std::stringstream list(answers);
+        for (std::string name; std::getline(list, name, ',');) {
+            name.erase(0, name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            if (!name.empty()) {
+                m_answers.push_back(name);
+            }
+        }
+    }
+
+    int Answer(const MessageBoxRequest& box) override {
+        PrintBox(std::cerr, box);
+        const auto offered = Buttons(box.type);
+        int answer = DefaultButton(box.type);
+        if (m_next < m_answers.size()) {
+            const std::string& name = m_answers[m_next++];
+            const int id = ButtonId(name);
+            if (std::find(offered.begin(), offered.end(), id) != offered.end()) {
+                answer = id;
+            } else {
+                std::cerr << "  scripted answer \"" << name << "\" is not a button of this box ("
+                          << ButtonChoices(box.type) << "); the default button answers\n";
+            }
+        }
+        std::cerr << "  -> " << ButtonName(answer) << "\n";
+        return answer;
+    }
+
+private:
+    std::vector<std::string> m_answers;
+    std::size_t m_next = 0;
+};
+
+class ConsoleProvider final : public MessageBoxProvider {
+public:
+    int Answer(const MessageBoxRequest& box) override {
+        PrintBox(std::cout, box);
+        const auto offered = Buttons(box.type);
+        if (offered.size() == 1) {
+            std::cout << "  (" << ButtonName(offered.front()) << ")\n";
+            return offered.front();
+        }
+        for (;;) {
+            std::cout << "  " << ButtonChoices(box.type) << "? " << std::flush;
+            std::string line;
+            if (!std::getline(std::cin, line)) {
+                return DefaultButton(box.type);
+            }
+            for (int id : offered) {
+                const std::string name = ButtonName(id);
+                if (!line.empty() && name.size() >= line.size() &&
+                    std::equal(line.begin(), line.end(), name.begin(),
+                               [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+                    return id;
+                }
+            }
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<MessageBoxProvider> MakeScriptProvider(std::string answers) {
+    return std::make_unique<ScriptProvider>(answers);
+}
+
+std::unique_ptr<MessageBoxProvider> MakeConsoleProvider() {
+    return std::make_unique<ConsoleProvider>();
+}
+
+std::unique_ptr<MessageBoxProvider> MakeProviderFromEnvironment() {
+    const auto chosen = Environment("EOVRN_UI");
+    const bool console = chosen ? *chosen == "console" : StandardInputIsTerminal();
+    if (console) {
+        return MakeConsoleProvider();
+    }
+    return MakeScriptProvider(Environment("EOVRN_UI_ANSWERS").value_or(""));
+}
+
+} // namespace platform

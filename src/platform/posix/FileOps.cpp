@@ -1,0 +1,117 @@
+// FileOps.cpp - whole-file and folder operations on POSIX, with Windows results.
+#include "platform/File.h"
+
+#include "platform/HostFiles.h"
+#include "platform/Path.h"
+#include "platform/posix/Descriptor.h"
+#include "platform/posix/Sharing.h"
+#include "platform/posix/TempFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool IsHostFolder(const std::string& host) {
+    struct stat info {};
+    return stat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Replacing a file is writing it: another open that denies writing forbids it.
+void CheckReplaceable(const std::string& host, std::string_view fileName) {
+    posix::Descriptor fd(open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd)
+        posix::ClaimSharing(fd.Get(), true, FileShare::denyNone, fileName);
+}
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
+    return remove(path);
+}
+
+} // namespace
+
+bool FileExists(std::string_view path) {
+    struct stat info {};
+    return stat(HostPath(path).c_str(), &info) == 0;
+}
+
+bool DirectoryExists(std::string_view path) {
+    return IsHostFolder(HostPath(path));
+}
+
+bool CreateDirectory(std::string_view path) {
+    return mkdir(HostPath(path).c_str(), 0777) == 0;
+}
+
+bool CreateDirectories(std::string_view path) {
+    const std::string host = HostPath(path);
+    for (std::size_t slash = host.find('/', 1);; slash = host.find('/', slash + 1)) {
+        if (mkdir(host.substr(0, slash).c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos)
+            break;
+    }
+    return IsHostFolder(host);
+}
+
+bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
+    try {
+        File source(from, FileAccess::read, FileShare::denyNone, FileCreation::openExisting);
+        const std::string target = HostPath(to);
+        if (!failIfExists)
+            CheckReplaceable(target, to);
+        posix::TempFile copy(target, to);
+        char chunk[65536];
+        while (std::size_t count = source.Read(chunk, sizeof chunk))
+            copy.Write(chunk, count);
+        copy.Commit(!failIfExists);
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+bool MoveFile(std::string_view from, std::string_view to) {
+    const std::string source = HostPath(from);
+    const std::string target = HostPath(to);
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EXDEV) // Windows moves a file to another volume by copying it
+        return CopyFile(from, to, true) && DeleteFile(from);
+    if (errno != EINVAL)
+        return false;
+    // A file system without no-replace renames: look first, then rename.
+    return !HostEntryExists(target) && rename(source.c_str(), target.c_str()) == 0;
+}
+
+bool DeleteFile(std::string_view path) {
+    return unlink(HostPath(path).c_str()) == 0;
+}
+
+bool RemoveDirectory(std::string_view path) {
+    return rmdir(HostPath(path).c_str()) == 0;
+}
+
+bool RemoveDirectoryTree(std::string_view path) {
+    const std::string host = HostPath(path);
+    struct stat info {};
+    if (lstat(host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    constexpr int openFolders = 16;
+    return nftw(host.c_str(), RemoveEntry, openFolders, FTW_DEPTH | FTW_PHYS) == 0;
+}
+
+void ReplaceFileContent(std::string_view path, const void* data, std::size_t size) {
+    const std::string target = HostPath(path);
+    CheckReplaceable(target, path);
+    posix::TempFile replacement(target, path);
+    replacement.Write(data, size);
+    replacement.Commit(true);
+}
+
+} // namespace platform

@@ -1,0 +1,92 @@
+// CallCommands.cpp - `orvani setup`, `orvani call` and `orvani script`.
+#include "Commands.h"
+
+#include "HostCaller.h"
+#include "Suite.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+constexpr int kTrue = 0;
+constexpr int kFalse = 1;
+constexpr int kUsage = 2;
+
+// Calls one export and prints its result; the exit code of the call.
+int CallAndPrint(HostCaller& caller, const std::vector<std::string>& words) {
+    if (words.empty()) {
+        throw UsageError("name an export to call");
+    }
+    const std::vector<std::string> arguments(words.begin() + 1, words.end());
+    const bool result = caller.Call(words.front(), arguments);
+    std::cout << (result ? "TRUE" : "FALSE") << std::endl;
+    return result ? kTrue : kFalse;
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+} // namespace
+
+int RunSetup(const std::string& folder, const std::string& password) {
+    const Suite suite = Suite::Create(folder, password);
+    std::cout << "Laid out a suite in " << suite.Folder() << "\n"
+              << "  environment folder (TESSARENV): " << suite.Settings().environment << "\n"
+              << "  host database: " << suite.Settings().hostDatabase << "\n"
+              << "  project root: " << suite.Settings().projectRoot << "\n"
+              << "  host user: " << suite.Settings().user
+              << " (password in the suite's orvani.ini, readable by you alone)\n"
+              << "Point later commands at it with --suite " << suite.Folder()
+              << " or export ORVANI_SUITE=" << suite.Folder() << "\n";
+    return 0;
+}
+
+int RunCall(const std::string& suiteOption, const std::vector<std::string>& words) {
+    try {
+        const Suite suite(Suite::Locate(suiteOption));
+        suite.Enter();
+        HostCaller caller(suite);
+        return CallAndPrint(caller, words);
+    } catch (const UsageError& e) {
+        std::cerr << "orvani: " << e.what() << "\n";
+        return kUsage;
+    }
+}
+
+int RunScript(const std::string& suiteOption, const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "orvani: cannot read the script " << file << "\n";
+        return kUsage;
+    }
+    const Suite suite(Suite::Locate(suiteOption));
+    suite.Enter();
+    HostCaller caller(suite);
+    int status = kTrue;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto words = SplitWords(line);
+        if (words.empty() || words.front().front() == '#') {
+            continue;
+        }
+        std::cout << "> " << line << "\n";
+        try {
+            if (CallAndPrint(caller, words) != kTrue) {
+                status = kFalse;
+            }
+        } catch (const UsageError& e) {
+            std::cerr << "orvani: " << file << ":" << number << ": " << e.what() << "\n";
+            return kUsage;
+        }
+    }
+    return status;
+}

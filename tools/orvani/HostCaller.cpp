@@ -1,0 +1,136 @@
+// HostCaller.cpp - the host's side of every kind of export call.
+#include "HostCaller.h"
+
+#include "ExportKinds.h"
+#include "HostParams.h"
+#include "tarnway/HostReport.h"
+
+#include <iostream>
+
+namespace {
+
+using InitFunction = int(std::uintptr_t*, std::uint32_t, TwParamList);
+using ExitFunction = int(std::uintptr_t);
+using SessionFunction = int(std::uintptr_t, TwParamList);
+using ProjectFunction = int(std::uint32_t, TwParamList, std::uintptr_t);
+using ResultFunction = int(std::uintptr_t, TwParamList, TwParamList);
+using ImportFunction = int(std::uintptr_t, std::uintptr_t, TwParamList);
+using UnusedFunction = int(std::uintptr_t, std::uintptr_t, std::uintptr_t);
+
+void PrintResultList(const TwList& result) {
+    for (const auto& line : result.Describe()) {
+        std::cout << "result: " << line << "\n";
+    }
+}
+
+} // namespace
+
+HostCaller::HostCaller(const Suite& suite) : m_suite(suite), m_hReport(tarnway::OpenReport()) {}
+
+HostCaller::~HostCaller() {
+    EndSession();
+    tarnway::CloseReport(m_hReport);
+}
+
+template <typename Function> Function* HostCaller::Resolve(const std::string& name) const {
+    void* address = m_library.Resolve(name);
+    if (!address) {
+        throw UsageError("the library " + m_library.File() + " exports no \"" + name + "\"");
+    }
+    return reinterpret_cast<Function*>(address);
+}
+
+bool HostCaller::Init(std::uintptr_t& session, TwParamList params) {
+    const int result = Resolve<InitFunction>("EOVRNINIT")(&session, m_hReport, params);
+    PrintHostErrors();
+    return result != 0;
+}
+
+std::uintptr_t HostCaller::Session() {
+    if (m_session == 0) {
+        TwList params(HostParams(m_suite.SessionParameters()));
+        std::uintptr_t session = 0;
+        const bool opened = Init(session, params.Get());
+        if (!opened) {
+            // The host owns the object EOVRNInit made, also when it failed.
+            if (session != 0) {
+                Resolve<ExitFunction>("EOVRNEXIT")(session);
+            }
+            throw std::runtime_error("the session could not be opened (EOVRNInit said FALSE)");
+        }
+        m_session = session;
+    }
+    return m_session;
+}
+
+bool HostCaller::EndSession() {
+    if (m_session == 0) {
+        return false;
+    }
+    const std::uintptr_t session = m_session;
+    m_session = 0;
+    const bool ended = Resolve<ExitFunction>("EOVRNEXIT")(session) != 0;
+    PrintHostErrors();
+    return ended;
+}
+
+bool HostCaller::Call(const std::string& exportName, const std::vector<std::string>& arguments) {
+    const auto kind = KindOfExport(exportName);
+    if (!kind) {
+        throw UsageError("unknown export \"" + exportName + "\"");
+    }
+    HostParams hostParams =
+        *kind == ExportKind::init || *kind == ExportKind::project
+            ? HostParams(m_suite.SessionParameters())
+            : HostParams();
+    try {
+        hostParams.Apply(arguments);
+    } catch (const std::invalid_argument& e) {
+        throw UsageError(e.what());
+    }
+    TwList params(hostParams);
+    int result = 0;
+    switch (*kind) {
+    case ExportKind::init: {
+        std::uintptr_t session = 0;
+        result = Init(session, params.Get());
+        if (session != 0) {
+            Resolve<ExitFunction>("EOVRNEXIT")(session);
+        }
+        break;
+    }
+    case ExportKind::exit:
+        Session();
+        result = EndSession();
+        break;
+    case ExportKind::session:
+        result = Resolve<SessionFunction>(exportName)(Session(), params.Get());
+        break;
+    case ExportKind::project:
+        result = Resolve<ProjectFunction>(exportName)(m_hReport, params.Get(), 0);
+        break;
+    case ExportKind::exportObjects: {
+        TwList output;
+        result = Resolve<ResultFunction>(exportName)(Session(), params.Get(), output.Get());
+        PrintResultList(output);
+        break;
+    }
+    case ExportKind::import: {
+        TwList output;
+        result = Resolve<ImportFunction>(exportName)(0, 0, output.Get());
+        PrintResultList(output);
+        break;
+    }
+    case ExportKind::unused:
+        result = Resolve<UnusedFunction>(exportName)(0, 0, 0);
+        break;
+    }
+    PrintHostErrors();
+    return result != 0;
+}
+
+void HostCaller::PrintHostErrors() {
+    for (const auto& text : tarnway::TakeReport(m_hReport)) {
+        std::cerr << "host error: " << text << "\n";
+    }
+}

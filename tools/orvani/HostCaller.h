@@ -1,0 +1,45 @@
+// HostCaller.h - calling the library's exports the way the host does.
+#pragma once
+
+#include "HostLibrary.h"
+#include "Suite.h"
+#include "tw.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A mistake in what the person asked for: exit code 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class HostCaller {
+public:
+    explicit HostCaller(const Suite& suite);
+    ~HostCaller();
+    HostCaller(const HostCaller&) = delete;
+    HostCaller& operator=(const HostCaller&) = delete;
+
+    // Calls the export with the parameter arguments and returns its BOOL. Exports
+    // that work on a session run in the caller's session, opened at the first such
+    // call and ended when the caller goes. The texts the library sends to the
+    // host's error report are printed on standard error.
+    bool Call(const std::string& exportName, const std::vector<std::string>& arguments);
+
+    // Ends the session, when one is open; TRUE when EOVRNExit said so.
+    bool EndSession();
+
+private:
+    template <typename Function> Function* Resolve(const std::string& name) const;
+    std::uintptr_t Session();
+    bool Init(std::uintptr_t& session, TwParamList params);
+    void PrintHostErrors();
+
+    const Suite& m_suite;
+    HostLibrary m_library;
+    TwHostErrorHandle m_hReport;
+    std::uintptr_t m_session = 0;
+};

@@ -1,0 +1,138 @@
+// Suite.cpp - laying out a suite and reading its settings.
+#include "Suite.h"
+
+#include "HostSetup.h"
+#include "platform/Environment.h"
+#include "platform/File.h"
+#include "platform/PrivateFile.h"
+#include "platform/Profile.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kSettingsFile = "orvani.ini";
+constexpr const char* kSection = "Suite";
+constexpr const char* kDefaultProject = "DEMO";
+constexpr const char* kDefaultUser = "orvani";
+constexpr const char* kVarnelVersion = "4.1/0";
+
+struct SettingsKey {
+    const char* key;
+    std::string SuiteSettings::*member;
+};
+constexpr SettingsKey kSettingsKeys[] = {
+    {"Environment", &SuiteSettings::environment}, {"HostDatabase", &SuiteSettings::hostDatabase},
+    {"HostProjects", &SuiteSettings::hostProjects}, {"ProjectRoot", &SuiteSettings::projectRoot},
+    {"Project", &SuiteSettings::project},         {"User", &SuiteSettings::user},
+    {"Password", &SuiteSettings::password}};
+
+void WriteIni(const std::string& file, const char* section, const char* key,
+              const std::string& value) {
+    if (!WritePrivateProfileStringA(section, key, value.c_str(), file.c_str())) {
+        throw std::runtime_error("cannot write " + file);
+    }
+}
+
+// The suite's own ini files in the environment folder, as an installation has them.
+void WriteEnvironment(const SuiteSettings& settings) {
+    const std::string vrn = settings.environment + "/vrn.ini";
+    WriteIni(vrn, "SetVrnMessage", "PrintLogfile", "2");
+    WriteIni(vrn, "SetVrnMessage", "SetVrnMsg", "0");
+    WriteIni(vrn, "SetVrnMessage", "BatchMode", "1");
+
+    const std::string eoprod = settings.environment + "/eoprod.ini";
+    WriteIni(eoprod, "Project Roots", "NumOfRoots", "1");
+    WriteIni(eoprod, "Project Roots", "Root1", settings.hostProjects);
+    WriteIni(eoprod, "Project Roots", "RootMountPath1", settings.projectRoot);
+    WriteIni(eoprod, "EO Varnel", "NumOfEOVRNVersions", "1");
+    WriteIni(eoprod, "EO Varnel", "Aspect_Type_Path1", platform::ExecutableFolder());
+
+    const std::string product = settings.environment + "/product.ini";
+    WriteIni(product, "Varnel", "NumOfVRNVersions", "1");
+    WriteIni(product, "Varnel", "Version1", kVarnelVersion);
+}
+
+std::string SettingsText(const SuiteSettings& settings) {
+    std::string text = std::string("[") + kSection + "]\n";
+    for (const auto& entry : kSettingsKeys) {
+        text += std::string(entry.key) + "=" + settings.*entry.member + "\n";
+    }
+    return text;
+}
+
+void MakeFolder(const std::string& folder) {
+    if (!platform::CreateDirectories(folder)) {
+        throw std::runtime_error("cannot create the folder " + folder);
+    }
+}
+
+} // namespace
+
+std::string SuiteSettings::ProjectPath(const std::string& projectName) const {
+    return hostProjects + "/" + projectName;
+}
+
+Suite::Suite(std::string folder, SuiteSettings settings)
+    : m_folder(std::move(folder)), m_settings(std::move(settings)) {}
+
+Suite::Suite(std::string folder) : m_folder(std::move(folder)) {
+    const std::string file = m_folder + "/" + kSettingsFile;
+    if (!platform::FileExists(file)) {
+        throw std::runtime_error("no suite in " + m_folder + " (" + kSettingsFile +
+                                 " is missing; lay one out with `orvani setup DIR`)");
+    }
+    for (const auto& entry : kSettingsKeys) {
+        char value[1024] = {};
+        GetPrivateProfileStringA(kSection, entry.key, "", value, sizeof value, file.c_str());
+        if (!*value) {
+            throw std::runtime_error("the suite's settings " + file + " lack \"" + entry.key +
+                                     "\"");
+        }
+        m_settings.*entry.member = value;
+    }
+}
+
+Suite Suite::Create(const std::string& folder, const std::string& password) {
+    if (platform::FileExists(folder) && !platform::FindFiles(folder + "/*").empty()) {
+        throw std::runtime_error("the folder " + folder + " is not empty");
+    }
+    SuiteSettings settings;
+    settings.environment = folder + "/env";
+    settings.hostDatabase = folder + "/host.db";
+    settings.hostProjects = folder + "/hostprojects";
+    settings.projectRoot = folder + "/varnel";
+    settings.project = kDefaultProject;
+    settings.user = kDefaultUser;
+    settings.password = password.empty() ? platform::RandomHex(12) : password;
+
+    for (const auto* sub : {&settings.environment, &settings.hostProjects, &settings.projectRoot}) {
+        MakeFolder(*sub);
+    }
+    WriteEnvironment(settings);
+    CreateHostDatabase(settings);
+    platform::WriteOwnerOnlyFile(folder + "/" + kSettingsFile, SettingsText(settings));
+    return Suite(folder, settings);
+}
+
+std::string Suite::Locate(const std::string& option) {
+    if (!option.empty()) {
+        return option;
+    }
+    if (auto fromEnvironment = platform::Environment("ORVANI_SUITE"); fromEnvironment) {
+        return *fromEnvironment;
+    }
+    throw std::runtime_error("no suite named: give --suite DIR or set ORVANI_SUITE");
+}
+
+std::map<std::string, std::string> Suite::SessionParameters() const {
+    return {{"CONNECTSTRING", m_settings.hostDatabase},
+            {"PROJECTNAME", m_settings.project},
+            {"USERNAME", m_settings.user},
+            {"PASSWORD", m_settings.password},
+            {"PROJECTPATH", m_settings.ProjectPath(m_settings.project)},
+            {"ASPSYSABBREV", "EOVRN"},
+            {"ASPSYSNAME", "EOVRN"}};
+}
+
+void Suite::Enter() const { platform::SetEnvironment("TESSARENV", m_settings.environment); }
