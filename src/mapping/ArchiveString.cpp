@@ -3,11 +3,11 @@
 
 namespace {
 
-constexpr std::uint8_t kWidePrefix = 0xFF;          // a 16-bit length follows
-constexpr std::uint16_t kLongPrefix = 0xFFFF;       // after 0xFF: a 32-bit length follows
-constexpr std::uint16_t kUnicodeMarker = 0xFFFE;    // after 0xFF: never written here
-constexpr std::size_t kLongestByteLength = 0xFE;    // 254
-constexpr std::size_t kLongestWordLength = 0xFFFD;  // 65533
+constexpr std::uint8_t kWidePrefix = 0xFF;         // a 16-bit length follows
+constexpr std::uint16_t kLongPrefix = 0xFFFF;      // after 0xFF: a 32-bit length follows
+constexpr std::uint16_t kUnicodeMarker = 0xFFFE;   // after 0xFF: never written here
+constexpr std::size_t kLongestByteLength = 0xFE;   // 254
+constexpr std::size_t kLongestWordLength = 0xFFFD; // 65533
 
 } // namespace
 

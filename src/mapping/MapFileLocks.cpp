@@ -38,7 +38,9 @@ std::string WithPath(std::string text, const std::string& path) {
 
 } // namespace
 
-std::string SharingFileName(const std::string& mapPath) { return mapPath + ".shr"; }
+std::string SharingFileName(const std::string& mapPath) {
+    return mapPath + ".shr";
+}
 
 platform::File LockMapSharing(const std::string& mapPath, platform::FileShare share) {
     // A write lock needs a file open for writing, a read lock one open for reading.
@@ -60,7 +62,8 @@ bool AskRetry(const std::string& title, UINT messageId, const std::string& mapPa
 
 bool CreateLockFile(const std::string& lockPath) {
     try {
-        platform::File lockFile(lockPath, platform::FileAccess::write, platform::FileShare::denyNone,
+        platform::File lockFile(lockPath, platform::FileAccess::write,
+                                platform::FileShare::denyNone,
                                 platform::FileCreation::createAlways);
         lockFile.Close();
         return true;

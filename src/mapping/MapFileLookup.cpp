@@ -8,10 +8,9 @@
 
 namespace {
 
-template <typename Match>
-const CMapParam* FindFirst(const CMapList& list, Match match) {
-    auto found = std::find_if(list.begin(), list.end(),
-                              [&](const auto& record) { return match(*record); });
+template <typename Match> const CMapParam* FindFirst(const CMapList& list, Match match) {
+    auto found =
+        std::find_if(list.begin(), list.end(), [&](const auto& record) { return match(*record); });
     return found == list.end() ? nullptr : found->get();
 }
 
@@ -74,8 +73,7 @@ BOOL CVRNIMapping::FindCircuitPlace(LONG lAspInstId, std::string& strNodeName,
 }
 
 BOOL CVRNIMapping::AspTypeIdExists(LONG lAspTypeId) const {
-    return FindFirst(m_MapList,
-                     [&](const CMapParam& r) { return r.m_lAspTypeId == lAspTypeId; })
+    return FindFirst(m_MapList, [&](const CMapParam& r) { return r.m_lAspTypeId == lAspTypeId; })
                ? TRUE
                : FALSE;
 }

@@ -40,7 +40,9 @@ std::optional<LockedMap> OpenMapFile(const std::string& mapPath, platform::FileS
 
 } // namespace
 
-void CVRNIMapping::Serialize(CArchive& ar) { SerializeMapList(ar, m_MapList); }
+void CVRNIMapping::Serialize(CArchive& ar) {
+    SerializeMapList(ar, m_MapList);
+}
 
 BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
     TraceMessage("ReadAgainMapFile: ich bin IN ReadAgainMapFile");
@@ -57,10 +59,9 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
         GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, m_szFileName.c_str());
         return FALSE;
     }
-    std::optional<LockedMap> map =
-        OpenMapFile(m_szFileName,
-                    changing ? platform::FileShare::exclusive : platform::FileShare::denyWrite,
-                    m_strHostTitle);
+    std::optional<LockedMap> map = OpenMapFile(
+        m_szFileName, changing ? platform::FileShare::exclusive : platform::FileShare::denyWrite,
+        m_strHostTitle);
     if (!map) {
         return FALSE;
     }

@@ -13,12 +13,13 @@
 namespace {
 
 // The modes of UpdateMapRecord whose caller already holds the lock.
-bool CallerHoldsLock(int mode) { return mode == 5 || mode == 6; }
+bool CallerHoldsLock(int mode) {
+    return mode == 5 || mode == 6;
+}
 
 // Takes the exclusive sharing lock; while it fails, asks whether to try again.
 // Nothing when the user gives up.
-std::optional<platform::File> LockForWriting(const std::string& mapPath,
-                                             const std::string& title) {
+std::optional<platform::File> LockForWriting(const std::string& mapPath, const std::string& title) {
     for (;;) {
         try {
             return mapfile::LockMapSharing(mapPath, platform::FileShare::exclusive);
@@ -69,8 +70,9 @@ BOOL CVRNIMapping::UpdateMapRecord(LONG lAspInstId, const std::string& strNodeNa
     if (!holdsLock && !ReadAgainMapFile(FALSE)) {
         return FALSE;
     }
-    auto found = std::find_if(m_MapList.begin(), m_MapList.end(),
-                              [&](const auto& record) { return record->m_lAspInstId == lAspInstId; });
+    auto found = std::find_if(m_MapList.begin(), m_MapList.end(), [&](const auto& record) {
+        return record->m_lAspInstId == lAspInstId;
+    });
     if (found == m_MapList.end()) {
         if (!holdsLock) {
             mapfile::RemoveLockFile(m_szLockFileName);

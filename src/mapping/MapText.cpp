@@ -14,8 +14,12 @@ namespace {
 
 const std::string kSeparator = "\r\n";
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::int32_t LoadNumber(CArchive& ar) {
     std::string text;
@@ -30,7 +34,9 @@ void SkipSeparator(CArchive& ar) {
 
 } // namespace
 
-std::string NumberText(std::int32_t value) { return std::to_string(value); }
+std::string NumberText(std::int32_t value) {
+    return std::to_string(value);
+}
 
 std::int32_t TextNumber(const std::string& text) {
     constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();

@@ -15,8 +15,7 @@ namespace {
 const char* const kNoSourceFile = "\n mapping file does not exist ";
 const char* const kCannotOpen = "Could not open file.";
 
-std::string ProjectFile(const std::string& project, const std::string& root,
-                        const char* ending) {
+std::string ProjectFile(const std::string& project, const std::string& root, const char* ending) {
     return root + "\\" + project + "\\" + project + ending;
 }
 
@@ -102,8 +101,7 @@ BOOL CVRNIMapping::ConvertTextToBinary(const std::string& strProject,
     m_szFileName = ProjectFile(strProject, strProjectRoot, ".map");
     AfxMessageBox("ConvertTextToBinary: I am before CArchive for write map");
     AfxMessageBox("ConvertTextToBinary: I am before Serialize");
-    const mapfile::StoreResult result =
-        mapfile::LockAndStoreMapFile(m_szFileName, m_ConvertList);
+    const mapfile::StoreResult result = mapfile::LockAndStoreMapFile(m_szFileName, m_ConvertList);
     m_ConvertList.clear();
     switch (result) {
     case mapfile::StoreResult::stored:
