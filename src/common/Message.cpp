@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <vector>
 
+// Message texts are format strings from the string table, not literals.
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
 namespace {
 
 constexpr const char* kSourcePath = "common\\Message.cpp";

@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <sstream>
 
+// Message texts are format strings from the string table, not literals.
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
 namespace {
 
 constexpr UINT kFirstCauseText = 0x690d;

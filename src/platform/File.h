@@ -59,6 +59,7 @@ public:
     std::uint64_t Length() const;
     void SetLength(std::uint64_t length);
     void SeekToBegin();
+    void SeekToEnd();
     void Flush(); // to the disk
     void Close();
     const std::string& Path() const noexcept { return m_path; }

@@ -1,0 +1,16 @@
+// SuiteOptions.cpp - the switches of the suite's vrn.ini.
+#include "common/SuiteOptions.h"
+
+#include "common/Log.h"
+#include "common/Message.h"
+#include "common/SuiteResourceIds.h"
+#include "platform/Profile.h"
+
+UINT ReadSuiteSwitch(UINT keyId, int defaultValue) {
+    std::string fileName;
+    std::string section;
+    std::string key;
+    const std::string path = GetEnvDirectory() + "\\" + GLoadString(IDS_VRN_INI, fileName);
+    return GetPrivateProfileIntA(GLoadString(IDS_VRN_MESSAGE_SECTION, &section),
+                                 GLoadString(keyId, &key), defaultValue, path.c_str());
+}

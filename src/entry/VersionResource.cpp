@@ -1,0 +1,42 @@
+// VersionResource.cpp - the library's own version resource, built at compile time
+// and kept in the section the platform's version functions read.
+#include "common/VersionResource.h"
+#include "platform/Version.h"
+
+#include <algorithm>
+
+namespace {
+
+using eovrn::VersionResourceData;
+using eovrn::VersionString;
+using eovrn::VersionTranslation;
+
+constexpr VersionTranslation kUsEnglishWindows1252{0x0409, 0x04E4};
+constexpr std::array kTranslations{kUsEnglishWindows1252};
+constexpr std::array kStrings{
+    VersionString{"CompanyName", "Tessaro"},
+    VersionString{"FileDescription", "Varnel aspect system for Orvani"},
+    VersionString{"FileVersion", "4.1/0"},
+    VersionString{"InternalName", "EOVRNASI"},
+    VersionString{"OriginalFilename", "eovrnasi.dll"},
+    VersionString{"ProductName", "Varnel / EOVRN"},
+    VersionString{"ProductVersion", "4.1/0"},
+};
+constexpr VersionResourceData kVersion{
+    {4, 1, 0, 1000}, {4, 1, 0, 1000}, kUsEnglishWindows1252, kTranslations, kStrings};
+
+constexpr std::size_t kSize = eovrn::BuildVersionResource(kVersion).size();
+
+constexpr std::array<std::uint8_t, kSize> BuildBytes() {
+    std::array<std::uint8_t, kSize> bytes{};
+    const auto built = eovrn::BuildVersionResource(kVersion);
+    std::copy(built.begin(), built.end(), bytes.begin());
+    return bytes;
+}
+
+} // namespace
+
+// Kept by the linker although nothing refers to it: it is read from the file.
+[[gnu::section(".rsrc_version"), gnu::used, gnu::retain,
+  gnu::aligned(4)]] const std::array<std::uint8_t, kSize>
+    g_versionResource = BuildBytes();

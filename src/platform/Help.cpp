@@ -1,0 +1,11 @@
+// Help.cpp - help requests, reported through the message-box provider's channel.
+#include "platform/Help.h"
+
+#include "platform/MessageBox.h"
+
+BOOL WinHelpA(HWND /*owner*/, const char* file, UINT command, std::uintptr_t data) {
+    if (file == nullptr || command != HELP_CONTEXT)
+        return FALSE;
+    platform::ReportHelpRequest(file, data);
+    return TRUE;
+}

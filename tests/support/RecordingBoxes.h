@@ -1,0 +1,45 @@
+// RecordingBoxes.h - a message-box provider for tests: records every box and
+// answers from a list, then with the box's default button.
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class RecordingBoxes {
+public:
+    RecordingBoxes() {
+        auto provider = std::make_unique<Provider>(*this);
+        m_previous = platform::SetMessageBoxProvider(std::move(provider));
+    }
+    ~RecordingBoxes() { platform::SetMessageBoxProvider(std::move(m_previous)); }
+    RecordingBoxes(const RecordingBoxes&) = delete;
+    RecordingBoxes& operator=(const RecordingBoxes&) = delete;
+
+    void Answer(int button) { m_answers.push_back(button); }
+    const std::vector<platform::MessageBoxRequest>& Shown() const { return m_shown; }
+
+private:
+    class Provider final : public platform::MessageBoxProvider {
+    public:
+        explicit Provider(RecordingBoxes& owner) : m_owner(owner) {}
+        int Answer(const platform::MessageBoxRequest& box) override {
+            m_owner.m_shown.push_back(box);
+            if (m_owner.m_answers.empty()) {
+                return platform::DefaultButton(box.type);
+            }
+            const int answer = m_owner.m_answers.front();
+            m_owner.m_answers.pop_front();
+            return answer;
+        }
+
+    private:
+        RecordingBoxes& m_owner;
+    };
+
+    std::unique_ptr<platform::MessageBoxProvider> m_previous;
+    std::deque<int> m_answers;
+    std::vector<platform::MessageBoxRequest> m_shown;
+};
