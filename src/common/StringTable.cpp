@@ -308,6 +308,12 @@ constexpr StringResource kStrings[] = {
     {223, "Drag & Drop performed successfully"},
     // Command dispatcher: Generate DB on the project
     {224, "GenerateDB on Project TMX Defaults  is not yet implemented."},
+    // Mapping file: a map the file cannot hold, a damaged file, a failed write
+    {225, "Mapping file %s cannot hold more than 65535 records. The change was not saved; the "
+          "file is unchanged."},
+    {226, "File %s ends early or is not in the form of a mapping file. It was not read."},
+    {227, "Mapping file %s could not be written. The change was not saved; the file is "
+          "unchanged."},
     // Suite and project files, project administration server prog id
     {1001, "vrn.ini"},
     {1002, "c:\\tessarenv"},

@@ -1,8 +1,13 @@
-// MapParam.h - one record of a project's mapping file.
+// MapParam.h - one record of a project's mapping file, and the list of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <list>
+#include <memory>
 #include <string>
+
+class CArchive;
 
 // A host aspect and the Varnel object behind it; also the version record and the
 // aspect-type records of a project.
@@ -18,4 +23,19 @@ public:
 
     static constexpr std::int32_t kVersionTypeId = 1111111111;
     static constexpr std::int32_t kVersionTypeNo = 111;
+
+    // The record's fields in file order: three 32-bit numbers, then the four strings.
+    void Serialize(CArchive& ar);
 };
+
+// The records of a mapping file, in file order.
+using CMapList = std::list<std::unique_ptr<CMapParam>>;
+
+// The file's record count is 16 bits wide.
+inline constexpr std::size_t kMaxMapRecords = 0xFFFF;
+
+// Storing: the count as unsigned 16-bit, then every record. A list longer than
+// kMaxMapRecords cannot be stored and raises std::length_error (writers refuse it
+// first). Loading: reads the count and appends that many records at the tail; the
+// list is not emptied first.
+void SerializeMapList(CArchive& ar, CMapList& list);

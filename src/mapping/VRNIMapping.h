@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+class CArchive;
+
 class CVRNIMapping {
 public:
     CVRNIMapping();
@@ -45,6 +47,40 @@ public:
     std::string m_szFileName;
     std::string m_szLockFileName;
     std::string m_szSavFileName;
+
+    // Mapping file: reload, write-back, record changes and look-ups. A changer
+    // reloads with ReadAgainMapFile(FALSE), which takes the lock, and gives it back
+    // with WriteMapFile(FALSE).
+    BOOL ReadAgainMapFile(BOOL bReadOnly);
+    BOOL WriteMapFile(BOOL bKeepLock);
+    // Modes 5 and 6: the caller holds the lock and the list is current.
+    BOOL UpdateMapRecord(LONG lAspInstId, const std::string& strNodeName,
+                         const std::string& strPCProgItem, const std::string& strInstanceName,
+                         int nMode);
+    BOOL AddAspectTypeRecord(LONG lAspTypeId, LONG lAspTypeNo, const std::string& strName);
+    void Serialize(CArchive& ar); // m_MapList in the mapping file's form
+
+    BOOL FindAspTypeName(LONG lAspTypeId, std::string& strName) const;
+    BOOL FindAspTypeIdByName(const std::string& strName, LONG& lAspTypeId) const;
+    BOOL FindAspInstIdByName(const std::string& strName, LONG& lAspInstId) const;
+    BOOL FindNameByAspInstId(LONG lAspInstId, std::string& strName) const;
+    BOOL FindCircuitPlace(LONG lAspInstId, std::string& strNodeName, std::string& strPCProgItem,
+                          std::string& strInstanceName) const;
+    BOOL AspTypeIdExists(LONG lAspTypeId) const;
+    BOOL NameExists(const std::string& strName, LONG lAspTypeNo) const;
+    BOOL NameUsedTwice(const std::string& strName, LONG lAspTypeNo) const;
+    BOOL IsNotInserted(LONG lAspInstId) const;
+
+    // How long a changer waits, after opening the map, before it looks for a rival's
+    // lock file once more (milliseconds). Tests shorten it.
+    DWORD m_dwLockRaceWait = 1000;
+
+    // Map/text conversion: the mapping file to its text form beside it and back, over
+    // a record list of their own that is empty between conversions.
+    BOOL ConvertBinaryToText(const std::string& strProject, const std::string& strProjectRoot);
+    BOOL ConvertTextToBinary(const std::string& strProject, const std::string& strProjectRoot);
+    void SerializeText(CArchive& ar); // m_ConvertList in the text form
+    CMapList m_ConvertList;
 
     std::string m_strHostTitle;
     std::string m_strVRNVersion = "4.1/0";

@@ -65,7 +65,7 @@ TEST(StringTableTest, TextsKeepTheirSingleBytesAndEscapes) {
 }
 
 TEST(StringTableTest, IdsWithoutTextGiveNull) {
-    const unsigned missing[] = {0,      12,     114,    225,    1000,       2047,
+    const unsigned missing[] = {0,      12,     114,    228,    1000,       2047,
                                 0x6900, 0x6902, 0xE000, 0xE013, 0xFFFFFFFFu};
     for (unsigned id : missing) {
         EXPECT_EQ(FindStringResource(id), nullptr) << id;
@@ -73,7 +73,7 @@ TEST(StringTableTest, IdsWithoutTextGiveNull) {
 }
 
 bool InKnownRange(unsigned id) {
-    return (id >= 1 && id <= 224) || (id >= 1000 && id <= 2999) || (id >= 0x6900 && id <= 0x69FF) ||
+    return (id >= 1 && id <= 227) || (id >= 1000 && id <= 2999) || (id >= 0x6900 && id <= 0x69FF) ||
            (id >= 0xE000 && id <= 0xE012);
 }
 

@@ -1,0 +1,81 @@
+// MapFileLocks.cpp - the mapping file's sharing locks, lock file and retry question.
+//
+// Why the sharing locks sit on a companion file. The mapping file is never written
+// in place: the new map is written beside it and renamed over it, so that a crash or
+// a full disk leaves the old map or the new one, never a part. A rename puts a new
+// file (inode) at the path, and byte-range locks belong to a file, not to a path: a
+// lock taken on the map would stay with the old file, and a client that had opened
+// the path just before the rename would lock and read a map that is no longer the
+// project's. The race check of a changer depends on exactly that lock (the loser of
+// two changers must find the winner's lock file, not a stale map), so the locks that
+// stand for the sharing modes are taken on "P.map.shr" beside the map instead. That
+// file is created once and never replaced or removed by this library, so every
+// client that opens it meets the same file and the same locks, between processes and
+// over a network file system: exclusive (a write lock on the whole file) for a
+// changer's read and for every write, deny-write (a read lock) for a reader's read.
+// The map itself is read whole while the lock is held and written only by the
+// rename, so no client ever sees a part of it.
+//
+// The lock file "P.lck" keeps its meaning: it exists while a changer holds the map.
+#include "mapping/MapFileLocks.h"
+
+#include "common/Message.h"
+#include "mapping/MapFileResources.h"
+#include "platform/MessageBox.h"
+
+namespace mapfile {
+
+namespace {
+
+// The message texts of this protocol take the mapping file path for their "%s".
+std::string WithPath(std::string text, const std::string& path) {
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) {
+        text.replace(at, 2, path);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string SharingFileName(const std::string& mapPath) {
+    return mapPath + ".shr";
+}
+
+platform::File LockMapSharing(const std::string& mapPath, platform::FileShare share) {
+    // A write lock needs a file open for writing, a read lock one open for reading.
+    const platform::FileAccess access = share == platform::FileShare::exclusive
+                                            ? platform::FileAccess::readWrite
+                                            : platform::FileAccess::read;
+    return platform::File(SharingFileName(mapPath), access, share,
+                          platform::FileCreation::openAlways);
+}
+
+bool AskRetry(const std::string& title, UINT messageId, const std::string& mapPath) {
+    std::string reason;
+    std::string question;
+    GLoadString(messageId, reason);
+    GLoadString(IDM_RETRY_QUESTION, question);
+    const std::string text = WithPath(reason, mapPath) + question;
+    return MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+bool CreateLockFile(const std::string& lockPath) {
+    try {
+        platform::File lockFile(lockPath, platform::FileAccess::write,
+                                platform::FileShare::denyNone,
+                                platform::FileCreation::createAlways);
+        lockFile.Close();
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+void RemoveLockFile(const std::string& lockPath) {
+    if (platform::FileExists(lockPath)) {
+        platform::DeleteFile(lockPath);
+    }
+}
+
+} // namespace mapfile

@@ -1,0 +1,95 @@
+// MapFileRead.cpp - reloading the mapping records from the project's mapping file, to
+// read them or, under the lock file, to change them.
+#include "mapping/ArchiveString.h"
+#include "mapping/MapFileIO.h"
+#include "mapping/MapFileLocks.h"
+#include "mapping/MapFileResources.h"
+#include "mapping/VRNIMapping.h"
+
+#include "common/Log.h"
+#include "common/Message.h"
+#include "platform/Environment.h"
+
+#include <optional>
+
+namespace {
+
+// The map's content, read whole while its sharing lock is held; the lock stays with
+// `sharing` until it is dropped.
+struct LockedMap {
+    platform::File sharing;
+    std::vector<std::uint8_t> content;
+};
+
+// Takes the sharing lock and reads the map; while either fails, asks whether to try
+// again. Nothing when the user gives up.
+std::optional<LockedMap> OpenMapFile(const std::string& mapPath, platform::FileShare share,
+                                     const std::string& title) {
+    for (;;) {
+        try {
+            platform::File sharing = mapfile::LockMapSharing(mapPath, share);
+            std::vector<std::uint8_t> content = platform::ReadWholeFile(mapPath);
+            return LockedMap{std::move(sharing), std::move(content)};
+        } catch (const CFileException&) {
+            if (!mapfile::AskRetry(title, IDM_MAP_FILE_LOCKED, mapPath)) {
+                return std::nullopt;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CVRNIMapping::Serialize(CArchive& ar) {
+    SerializeMapList(ar, m_MapList);
+}
+
+BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
+    TraceMessage("ReadAgainMapFile: ich bin IN ReadAgainMapFile");
+    const bool changing = !bReadOnly;
+    if (changing) {
+        while (platform::FileExists(m_szLockFileName)) {
+            if (!mapfile::AskRetry(m_strHostTitle, IDM_LOCK_FILE_EXISTS, m_szFileName)) {
+                return FALSE;
+            }
+        }
+        TraceMessage("ReadAgainMapFile: ich bin vor GetStatus");
+    }
+    if (!platform::FileExists(m_szFileName)) {
+        GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, m_szFileName.c_str());
+        return FALSE;
+    }
+    std::optional<LockedMap> map = OpenMapFile(
+        m_szFileName, changing ? platform::FileShare::exclusive : platform::FileShare::denyWrite,
+        m_strHostTitle);
+    if (!map) {
+        return FALSE;
+    }
+    if (changing) {
+        // Two changers may both have found no lock file; only one of them gets the
+        // exclusive open at a time. The wait lets the one that got it first create
+        // its lock file, so that the later one finds it here and gives up instead of
+        // both going on.
+        Sleep(m_dwLockRaceWait);
+        if (platform::FileExists(m_szLockFileName)) {
+            return FALSE;
+        }
+        if (!mapfile::CreateLockFile(m_szLockFileName)) {
+            GErrorMessage(IDM_LOCK_FILE_FAILED, MB_OK);
+            return FALSE;
+        }
+    }
+    std::vector<std::uint8_t> content = std::move(map->content);
+    map.reset(); // the file is closed before anything is shown
+    try {
+        m_MapList = mapfile::ParseMapFile(m_szFileName, std::move(content));
+    } catch (const CArchiveException& e) {
+        if (changing) {
+            mapfile::RemoveLockFile(m_szLockFileName);
+        }
+        GErrorMessage(IDM_MAP_NOT_IN_FORM, MB_OK, e.FileName().c_str());
+        return FALSE;
+    }
+    TraceMessage("ReadAgainMapFile: ich bin nach GetStatus");
+    return TRUE;
+}

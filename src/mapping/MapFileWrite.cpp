@@ -1,0 +1,113 @@
+// MapFileWrite.cpp - writing the mapping records back to the project's mapping file,
+// and the two changes made through it: a circuit's placement and a new aspect type.
+#include "mapping/MapFileIO.h"
+#include "mapping/MapFileLocks.h"
+#include "mapping/MapFileResources.h"
+#include "mapping/VRNIMapping.h"
+
+#include "common/Message.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The modes of UpdateMapRecord whose caller already holds the lock.
+bool CallerHoldsLock(int mode) {
+    return mode == 5 || mode == 6;
+}
+
+// Takes the exclusive sharing lock; while it fails, asks whether to try again.
+// Nothing when the user gives up.
+std::optional<platform::File> LockForWriting(const std::string& mapPath, const std::string& title) {
+    for (;;) {
+        try {
+            return mapfile::LockMapSharing(mapPath, platform::FileShare::exclusive);
+        } catch (const CFileException&) {
+            if (!mapfile::AskRetry(title, IDM_MAP_FILE_LOCKED, mapPath)) {
+                return std::nullopt;
+            }
+        }
+    }
+}
+
+} // namespace
+
+BOOL CVRNIMapping::WriteMapFile(BOOL bKeepLock) {
+    if (!platform::FileExists(m_szFileName)) {
+        GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, m_szFileName.c_str());
+        return FALSE;
+    }
+    std::optional<platform::File> sharing = LockForWriting(m_szFileName, m_strHostTitle);
+    if (!sharing) {
+        return FALSE;
+    }
+    const mapfile::StoreResult result = mapfile::StoreMapFile(m_szFileName, m_MapList);
+    sharing.reset(); // the file is closed before anything is shown
+    // A write that cannot be made is an abandoned change: the map stays as it was,
+    // and a changer that meant to give the lock back does so, or nobody could
+    // change the map again.
+    if (!bKeepLock) {
+        mapfile::RemoveLockFile(m_szLockFileName);
+    }
+    switch (result) {
+    case mapfile::StoreResult::stored:
+        return TRUE;
+    case mapfile::StoreResult::tooManyRecords:
+        GErrorMessage(IDM_MAP_TOO_MANY_RECORDS, MB_OK, m_szFileName.c_str());
+        return FALSE;
+    case mapfile::StoreResult::failed:
+        GErrorMessage(IDM_MAP_WRITE_FAILED, MB_OK, m_szFileName.c_str());
+        return FALSE;
+    }
+    return FALSE;
+}
+
+BOOL CVRNIMapping::UpdateMapRecord(LONG lAspInstId, const std::string& strNodeName,
+                                   const std::string& strPCProgItem,
+                                   const std::string& strInstanceName, int nMode) {
+    const bool holdsLock = CallerHoldsLock(nMode);
+    if (!holdsLock && !ReadAgainMapFile(FALSE)) {
+        return FALSE;
+    }
+    auto found = std::find_if(m_MapList.begin(), m_MapList.end(), [&](const auto& record) {
+        return record->m_lAspInstId == lAspInstId;
+    });
+    if (found == m_MapList.end()) {
+        if (!holdsLock) {
+            mapfile::RemoveLockFile(m_szLockFileName);
+        }
+        return FALSE;
+    }
+    auto placed = std::make_unique<CMapParam>(**found);
+    placed->m_strNodeName = strNodeName;
+    placed->m_strPCProgItem = strPCProgItem;
+    placed->m_strInstanceName = strInstanceName;
+    *found = std::move(placed);
+    return WriteMapFile(holdsLock ? TRUE : FALSE);
+}
+
+BOOL CVRNIMapping::AddAspectTypeRecord(LONG lAspTypeId, LONG lAspTypeNo,
+                                       const std::string& strName) {
+    auto record = std::make_unique<CMapParam>();
+    record->m_lAspTypeId = lAspTypeId;
+    record->m_lAspTypeNo = lAspTypeNo;
+    record->m_lAspInstId = 0;
+    record->m_strName = strName;
+    record->m_strNodeName = "0";
+    record->m_strPCProgItem = "0";
+    record->m_strInstanceName = "0";
+    m_MapList.push_back(std::move(record));
+
+    // Project creation makes the file this way; nobody else can hold the new map, and
+    // when the file cannot be written the caller reports it.
+    const mapfile::StoreResult result = mapfile::LockAndStoreMapFile(m_szFileName, m_MapList);
+    if (result == mapfile::StoreResult::stored) {
+        return TRUE;
+    }
+    m_MapList.pop_back(); // the list keeps what the file holds
+    if (result == mapfile::StoreResult::tooManyRecords) {
+        GErrorMessage(IDM_MAP_TOO_MANY_RECORDS, MB_OK, m_szFileName.c_str());
+    }
+    return FALSE;
+}

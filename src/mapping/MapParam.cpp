@@ -1,0 +1,35 @@
+// MapParam.cpp - the mapping record's and the record list's binary form.
+#include "mapping/MapParam.h"
+
+#include "mapping/ArchiveString.h"
+
+#include <stdexcept>
+
+void CMapParam::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_lAspTypeId << m_lAspTypeNo << m_lAspInstId;
+        ar << m_strName << m_strNodeName << m_strPCProgItem << m_strInstanceName;
+    } else {
+        ar >> m_lAspTypeId >> m_lAspTypeNo >> m_lAspInstId;
+        ar >> m_strName >> m_strNodeName >> m_strPCProgItem >> m_strInstanceName;
+    }
+}
+
+void SerializeMapList(CArchive& ar, CMapList& list) {
+    if (ar.IsStoring()) {
+        if (list.size() > kMaxMapRecords) {
+            throw std::length_error("a mapping file holds at most 65535 records");
+        }
+        ar << static_cast<std::uint16_t>(list.size());
+        for (auto& record : list) {
+            record->Serialize(ar);
+        }
+    } else {
+        std::uint16_t count = 0;
+        ar >> count;
+        for (std::uint16_t i = 0; i < count; ++i) {
+            list.push_back(std::make_unique<CMapParam>());
+            list.back()->Serialize(ar);
+        }
+    }
+}

@@ -1,0 +1,132 @@
+// MapFileLockTest.cpp - the lock file of a changer, the sharing between clients and
+// the retry questions.
+#include "MapFileFixture.h"
+
+#include "mapping/MapFileLocks.h"
+#include "platform/File.h"
+
+namespace maptest {
+namespace {
+
+class MapFileLockTest : public MapFileTest {
+protected:
+    void SetUp() override {
+        MapFileTest::SetUp();
+        CreateProjectMap();
+        AddInstances({Record(103, 2, 21, "CI21"), Record(103, 2, 22, "CI22", "N1", "P1", "I1")});
+        m_boxes->shown.clear();
+    }
+
+    void ExpectRetryQuestion(const platform::MessageBoxRequest& box, UINT reason) const {
+        std::string text = MessageText(reason);
+        if (const auto at = text.find("%s"); at != std::string::npos) {
+            text.replace(at, 2, m_mapPath);
+        }
+        EXPECT_EQ(box.text, text + MessageText(194));
+        EXPECT_EQ(box.title, "Orvani - LPS");
+        EXPECT_EQ(box.type, 0x24u);
+    }
+
+    void MakeLockFile() const {
+        platform::File(m_lockPath, platform::FileAccess::write, platform::FileShare::denyNone,
+                       platform::FileCreation::createAlways);
+    }
+};
+
+TEST_F(MapFileLockTest, AnotherClientsLockFileAsksToRetryAndNoLeavesItAlone) {
+    MakeLockFile();
+    m_boxes->answers = {IDYES, IDNO};
+    EXPECT_FALSE(m_mapping->ReadAgainMapFile(FALSE));
+    ASSERT_EQ(m_boxes->shown.size(), 2u) << "Yes looks again, No gives up";
+    ExpectRetryQuestion(m_boxes->shown[0], 196);
+    ExpectRetryQuestion(m_boxes->shown[1], 196);
+    EXPECT_TRUE(LockFileExists());
+
+    // A reader is not held up by the lock file.
+    m_boxes->shown.clear();
+    EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
+    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_EQ(m_mapping->m_MapList.size(), 9u);
+}
+
+TEST_F(MapFileLockTest, TheLockLastsFromTheChangeReloadUntilTheWriteGivesItBack) {
+    EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
+    EXPECT_FALSE(LockFileExists()) << "readers never create it";
+
+    ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
+    EXPECT_TRUE(LockFileExists());
+    ASSERT_TRUE(m_mapping->WriteMapFile(TRUE));
+    EXPECT_TRUE(LockFileExists());
+    ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
+    EXPECT_FALSE(LockFileExists());
+    EXPECT_TRUE(m_boxes->shown.empty());
+}
+
+TEST_F(MapFileLockTest, UpdateMapRecordPlacesACircuitAndReleasesTheLockByItsMode) {
+    ASSERT_TRUE(m_mapping->UpdateMapRecord(21, "NODE7", "PROG", "INST", 0));
+    EXPECT_FALSE(LockFileExists());
+    auto other = Client();
+    ASSERT_TRUE(other->ReadAgainMapFile(TRUE));
+    std::string node, prog, inst;
+    ASSERT_TRUE(other->FindCircuitPlace(21, node, prog, inst));
+    EXPECT_EQ(node + "/" + prog + "/" + inst, "NODE7/PROG/INST");
+    EXPECT_EQ(other->m_MapList.size(), 9u);
+
+    EXPECT_FALSE(m_mapping->UpdateMapRecord(999, "N", "P", "I", 0));
+    EXPECT_FALSE(LockFileExists()) << "an update of no record gives the lock back";
+
+    // Modes 5 and 6: the caller holds the lock before and after.
+    for (int mode : {5, 6}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
+        EXPECT_TRUE(m_mapping->UpdateMapRecord(22, "0", "0", "0", mode));
+        EXPECT_TRUE(LockFileExists());
+        EXPECT_FALSE(m_mapping->UpdateMapRecord(999, "N", "P", "I", mode));
+        EXPECT_TRUE(LockFileExists());
+        ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
+    }
+    ASSERT_TRUE(other->ReadAgainMapFile(TRUE));
+    EXPECT_TRUE(other->IsNotInserted(22));
+    EXPECT_TRUE(m_boxes->shown.empty());
+}
+
+TEST_F(MapFileLockTest, AWriterInProgressKeepsReadersAndChangersOut) {
+    // Another client holds the map exclusively, as while it writes.
+    platform::File writer = mapfile::LockMapSharing(m_mapPath, platform::FileShare::exclusive);
+    for (BOOL readOnly : {TRUE, FALSE}) {
+        SCOPED_TRACE(readOnly);
+        m_boxes->shown.clear();
+        m_boxes->answers = {IDYES, IDNO};
+        EXPECT_FALSE(m_mapping->ReadAgainMapFile(readOnly));
+        ASSERT_EQ(m_boxes->shown.size(), 2u);
+        ExpectRetryQuestion(m_boxes->shown[1], 193);
+        EXPECT_FALSE(LockFileExists());
+    }
+    m_boxes->shown.clear();
+    EXPECT_FALSE(m_mapping->WriteMapFile(TRUE));
+    ASSERT_EQ(m_boxes->shown.size(), 1u);
+    ExpectRetryQuestion(m_boxes->shown[0], 193);
+
+    writer.Close();
+    EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
+}
+
+TEST_F(MapFileLockTest, AReaderKeepsWritersOutButNotOtherReaders) {
+    platform::File reader = mapfile::LockMapSharing(m_mapPath, platform::FileShare::denyWrite);
+    EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
+    EXPECT_TRUE(m_boxes->shown.empty());
+
+    EXPECT_FALSE(m_mapping->WriteMapFile(FALSE));
+    EXPECT_FALSE(m_mapping->AddAspectTypeRecord(107, 2, "Extra"));
+    ASSERT_EQ(m_boxes->shown.size(), 1u) << "only WriteMapFile asks";
+    ExpectRetryQuestion(m_boxes->shown[0], 193);
+    EXPECT_EQ(m_mapping->m_MapList.size(), 9u) << "the refused type record is not kept";
+
+    // Once the reader is done, a change goes through.
+    reader.Close();
+    ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
+    EXPECT_TRUE(m_mapping->WriteMapFile(FALSE));
+}
+
+} // namespace
+} // namespace maptest
