@@ -23,9 +23,9 @@ struct SettingsKey {
     std::string SuiteSettings::*member;
 };
 constexpr SettingsKey kSettingsKeys[] = {
-    {"Environment", &SuiteSettings::environment}, {"HostDatabase", &SuiteSettings::hostDatabase},
+    {"Environment", &SuiteSettings::environment},   {"HostDatabase", &SuiteSettings::hostDatabase},
     {"HostProjects", &SuiteSettings::hostProjects}, {"ProjectRoot", &SuiteSettings::projectRoot},
-    {"Project", &SuiteSettings::project},         {"User", &SuiteSettings::user},
+    {"Project", &SuiteSettings::project},           {"User", &SuiteSettings::user},
     {"Password", &SuiteSettings::password}};
 
 void WriteIni(const std::string& file, const char* section, const char* key,
@@ -55,9 +55,9 @@ void WriteEnvironment(const SuiteSettings& settings) {
 
     // The automation servers of the suite, as an installation registers them.
     platform::SetEnvironment("TESSARENV", settings.environment);
-    const platform::ClassRegistration projectAdmin{
-        "VRN32.ProjectAdmin.*", platform::ExecutableFolder() + "/libvrnadmin.so",
-        "VarnelCreateProjectAdmin", "", ""};
+    const platform::ClassRegistration projectAdmin{"VRN32.ProjectAdmin.*",
+                                                   platform::ExecutableFolder() + "/libvrnadmin.so",
+                                                   "VarnelCreateProjectAdmin", "", ""};
     if (!platform::WriteClassRegistration(projectAdmin)) {
         throw std::runtime_error("cannot write " + platform::ClassRegistrationFile());
     }
@@ -145,4 +145,6 @@ std::map<std::string, std::string> Suite::SessionParameters() const {
             {"ASPSYSNAME", "EOVRN"}};
 }
 
-void Suite::Enter() const { platform::SetEnvironment("TESSARENV", m_settings.environment); }
+void Suite::Enter() const {
+    platform::SetEnvironment("TESSARENV", m_settings.environment);
+}
