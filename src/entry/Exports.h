@@ -18,6 +18,57 @@ EOVRN_EXPORT BOOL EOVRNInit(SessionValue* session, DWORD hostError, TwParamList 
     EOVRN_SYMBOL(EOVRNINIT);
 EOVRN_EXPORT BOOL EOVRNExit(SessionValue session) EOVRN_SYMBOL(EOVRNEXIT);
 
+// Commands on one aspect ------------------------------------------------------
+EOVRN_EXPORT BOOL EOVRNCreate(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNCREATE);
+EOVRN_EXPORT BOOL EOVRNDelete(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNDELETE);
+EOVRN_EXPORT BOOL EOVRNOpen(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNOPEN);
+EOVRN_EXPORT BOOL EOVRNPrint(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNPRINT);
+EOVRN_EXPORT BOOL EOVRNDuplicate(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNDUPLICATE);
+// Known to the host by its decorated name alone.
+EOVRN_EXPORT BOOL EOVRNInstantiate(SessionValue session, TwParamList params);
+EOVRN_EXPORT BOOL EOVRNAttach(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNATTACH);
+EOVRN_EXPORT BOOL EOVRNConvert(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNCONVERT);
+EOVRN_EXPORT BOOL EOVRNExtract(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNEXTRACT);
+EOVRN_EXPORT BOOL EOVRNSplit(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNSPLIT);
+EOVRN_EXPORT BOOL EOVRNConcatenate(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNCONCATENATE);
+EOVRN_EXPORT BOOL EOVRNLockUnlock(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNLOCKUNLOCK);
+EOVRN_EXPORT BOOL EOVRNSetOptions(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNSETOPTIONS);
+EOVRN_EXPORT BOOL EOVRNUpdateQdlData(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNUPDATEQDLDATA);
+
+// Chart commands on one or several aspects ------------------------------------
+EOVRN_EXPORT BOOL EOVRNUpdateParameter(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNUPDATEPARAMETER);
+EOVRN_EXPORT BOOL EOVRNGenerateDB(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNGENERATEDB);
+EOVRN_EXPORT BOOL EOVRNLocateCircuit(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNLOCATECIRCUIT);
+EOVRN_EXPORT BOOL EOVRNInitialize(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNINITIALIZE);
+
+// Map/text conversion -------------------------------------------------------
+EOVRN_EXPORT BOOL EOVRNMapToTxt(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNMAPTOTXT);
+EOVRN_EXPORT BOOL EOVRNTxtToMap(SessionValue session, TwParamList params)
+    EOVRN_SYMBOL(EOVRNTXTTOMAP);
+
+// Project level ---------------------------------------------------------------
+EOVRN_EXPORT BOOL EOVRNProjectCreate(DWORD hostError, TwParamList params, std::uintptr_t unused)
+    EOVRN_SYMBOL(EOVRNPROJECTCREATE);
+EOVRN_EXPORT BOOL EOVRNProjectDelete(DWORD hostError, TwParamList params, std::uintptr_t unused)
+    EOVRN_SYMBOL(EOVRNPROJECTDELETE);
+EOVRN_EXPORT BOOL EOVRNPrepareProjectDelete(DWORD hostError, TwParamList params,
+                                            std::uintptr_t unused)
+    EOVRN_SYMBOL(EOVRNPREPAREPROJECTDELETE);
+EOVRN_EXPORT BOOL EOVRNProjectImport(DWORD hostError, TwParamList params, std::uintptr_t unused)
+    EOVRN_SYMBOL(EOVRNPROJECTIMPORT);
+EOVRN_EXPORT BOOL EOVRNExportObjects(SessionValue session, TwParamList params, TwParamList result)
+    EOVRN_SYMBOL(EOVRNEXPORTOBJECTS);
+
 // Exports that only answer -------------------------------------------------
 EOVRN_EXPORT BOOL EOVRNCreateConfig(SessionValue session, TwParamList params)
     EOVRN_SYMBOL(EOVRNCREATECONFIG);
