@@ -51,6 +51,12 @@ std::int32_t InstanceId(int client, int i) {
     for (int i = 0; i < kRecordsPerClient; ++i) {
         const std::string node = "NODE" + std::to_string(client);
         while (!mapping->UpdateMapRecord(InstanceId(client, i), node, "PI", "I", 0)) {
+            // FALSE also means the record is gone: this client wrote it, so another
+            // client's write lost it.
+            std::string name;
+            if (!mapping->FindNameByAspInstId(InstanceId(client, i), name)) {
+                _exit(5);
+            }
         }
     }
     _exit(0);
