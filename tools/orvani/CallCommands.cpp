@@ -53,11 +53,11 @@ int RunSetup(const std::string& folder, const std::string& password) {
 
 namespace {
 
-int RunCall(const std::string& suiteOption, const std::vector<std::string>& words) {
+int RunCall(const CommandContext& context, const std::vector<std::string>& words) {
     try {
-        const Suite suite(Suite::Locate(suiteOption));
+        const Suite suite(Suite::Locate(context.suiteOption));
         suite.Enter();
-        HostCaller caller(suite);
+        HostCaller caller(suite, suite.SessionProject(context.projectOption));
         return CallAndPrint(caller, words);
     } catch (const UsageError& e) {
         std::cerr << "orvani: " << e.what() << "\n";
@@ -65,15 +65,15 @@ int RunCall(const std::string& suiteOption, const std::vector<std::string>& word
     }
 }
 
-int RunScript(const std::string& suiteOption, const std::string& file) {
+int RunScript(const CommandContext& context, const std::string& file) {
     std::ifstream in(file);
     if (!in) {
         std::cerr << "orvani: cannot read the script " << file << "\n";
         return kUsage;
     }
-    const Suite suite(Suite::Locate(suiteOption));
+    const Suite suite(Suite::Locate(context.suiteOption));
     suite.Enter();
-    HostCaller caller(suite);
+    HostCaller caller(suite, suite.SessionProject(context.projectOption));
     int status = kTrue;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
@@ -110,11 +110,11 @@ void AddCallCommands(CLI::App& app, CommandContext& context) {
         "call", "call one export: EXPORT [NAME=TEXT | NAME:=NUMBER | -NAME ...]");
     call->prefix_command();
     call->callback(
-        [&context, call] { context.exitCode = RunCall(context.suiteOption, call->remaining()); });
+        [&context, call] { context.exitCode = RunCall(context, call->remaining()); });
 
     auto* script = app.add_subcommand("script", "run FILE: one call per line, in one session");
     auto file = std::make_shared<std::string>();
     script->add_option("FILE", *file)->required();
     script->callback(
-        [&context, file] { context.exitCode = RunScript(context.suiteOption, *file); });
+        [&context, file] { context.exitCode = RunScript(context, *file); });
 }

@@ -10,12 +10,15 @@ class App;
 }
 
 struct CommandContext {
-    std::string suiteOption; // --suite, else ORVANI_SUITE
+    std::string suiteOption;   // --suite, else ORVANI_SUITE
+    std::string projectOption; // --project, else the project created last
     int exitCode = 0;
 };
 
 // setup, call, script
 void AddCallCommands(CLI::App& app, CommandContext& context);
+// map show
+void AddMapCommands(CLI::App& app, CommandContext& context);
 // demo
 void AddDemoCommand(CLI::App& app, CommandContext& context);
 

@@ -21,7 +21,7 @@ int RunDemo(const std::string& folder) {
     RunSetup(where, "");
     const Suite suite(where);
     suite.Enter();
-    HostCaller caller(suite);
+    HostCaller caller(suite, suite.Settings().project);
 
     Step("The host opens a session on project " + suite.Settings().project +
          " (EOVRNInit) and ends it (EOVRNExit)");

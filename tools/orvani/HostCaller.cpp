@@ -25,7 +25,8 @@ void PrintResultList(const TwList& result) {
 
 } // namespace
 
-HostCaller::HostCaller(const Suite& suite) : m_suite(suite), m_hReport(tarnway::OpenReport()) {}
+HostCaller::HostCaller(const Suite& suite, std::string project)
+    : m_suite(suite), m_project(std::move(project)), m_hReport(tarnway::OpenReport()) {}
 
 HostCaller::~HostCaller() {
     EndSession();
@@ -48,7 +49,7 @@ bool HostCaller::Init(std::uintptr_t& session, TwParamList params) {
 
 std::uintptr_t HostCaller::Session() {
     if (m_session == 0) {
-        TwList params(HostParams(m_suite.SessionParameters()));
+        TwList params(HostParams(m_suite.SessionParameters(m_project)));
         std::uintptr_t session = 0;
         const bool opened = Init(session, params.Get());
         if (!opened) {
@@ -80,7 +81,7 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
         throw UsageError("unknown export \"" + exportName + "\"");
     }
     HostParams hostParams = *kind == ExportKind::init || *kind == ExportKind::project
-                                ? HostParams(m_suite.SessionParameters())
+                                ? HostParams(m_suite.SessionParameters(m_project))
                                 : HostParams();
     try {
         hostParams.Apply(arguments);

@@ -18,7 +18,8 @@ public:
 
 class HostCaller {
 public:
-    explicit HostCaller(const Suite& suite);
+    // Sessions open `project` of the suite.
+    HostCaller(const Suite& suite, std::string project);
     ~HostCaller();
     HostCaller(const HostCaller&) = delete;
     HostCaller& operator=(const HostCaller&) = delete;
@@ -39,6 +40,7 @@ private:
     void PrintHostErrors();
 
     const Suite& m_suite;
+    std::string m_project;
     HostLibrary m_library;
     TwHostErrorHandle m_hReport;
     std::uintptr_t m_session = 0;

@@ -135,12 +135,21 @@ std::string Suite::Locate(const std::string& option) {
     throw std::runtime_error("no suite named: give --suite DIR or set ORVANI_SUITE");
 }
 
-std::map<std::string, std::string> Suite::SessionParameters() const {
+std::string Suite::SessionProject(const std::string& option) const {
+    return option.empty() ? m_settings.project : option;
+}
+
+void Suite::SetSessionProject(const std::string& project) {
+    m_settings.project = project;
+    platform::WriteOwnerOnlyFile(m_folder + "/" + kSettingsFile, SettingsText(m_settings));
+}
+
+std::map<std::string, std::string> Suite::SessionParameters(const std::string& project) const {
     return {{"CONNECTSTRING", m_settings.hostDatabase},
-            {"PROJECTNAME", m_settings.project},
+            {"PROJECTNAME", project},
             {"USERNAME", m_settings.user},
             {"PASSWORD", m_settings.password},
-            {"PROJECTPATH", m_settings.ProjectPath(m_settings.project)},
+            {"PROJECTPATH", m_settings.ProjectPath(project)},
             {"ASPSYSABBREV", "EOVRN"},
             {"ASPSYSNAME", "EOVRN"}};
 }

@@ -12,7 +12,7 @@ struct SuiteSettings {
     std::string hostDatabase; // the connect string
     std::string hostProjects; // where the host keeps its projects (the roots' prefix)
     std::string projectRoot;  // where the Varnel projects lie
-    std::string project;      // the project sessions open
+    std::string project;      // the project sessions open: the one created last
     std::string user;
     std::string password;
 
@@ -33,8 +33,12 @@ public:
     const std::string& Folder() const { return m_folder; }
     const SuiteSettings& Settings() const { return m_settings; }
 
+    // The project a session opens: `option` when given, else the one created last.
+    std::string SessionProject(const std::string& option) const;
+    // Remembers the project sessions open from now on.
+    void SetSessionProject(const std::string& project);
     // The parameters the host passes to EOVRNInit and the project-level exports.
-    std::map<std::string, std::string> SessionParameters() const;
+    std::map<std::string, std::string> SessionParameters(const std::string& project) const;
     // Points the library at the suite's environment folder.
     void Enter() const;
 

@@ -11,7 +11,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     CommandContext context;
     app.add_option("--suite", context.suiteOption, "the suite folder (default: $ORVANI_SUITE)");
+    app.add_option("--project", context.projectOption,
+                   "the project sessions open (default: the one created last)");
     AddCallCommands(app, context);
+    AddMapCommands(app, context);
     AddDemoCommand(app, context);
 
     try {

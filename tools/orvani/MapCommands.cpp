@@ -1,0 +1,54 @@
+// MapCommands.cpp - `orvani map show`: the mapping records of the session's project,
+// read from its mapping file the way the library reads it.
+#include "Commands.h"
+
+#include "Suite.h"
+#include "mapping/ArchiveString.h"
+#include "mapping/MapParam.h"
+#include "platform/Codepage.h"
+#include "platform/File.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace {
+
+int ShowMap(const CommandContext& context) {
+    const Suite suite(Suite::Locate(context.suiteOption));
+    const std::string project = suite.SessionProject(context.projectOption);
+    const std::string path = suite.Settings().projectRoot + "/" + project + "/" + project + ".map";
+    if (!platform::FileExists(path)) {
+        std::cerr << "orvani: project " << project << " has no mapping file (" << path << ")\n";
+        return 2;
+    }
+    CMapList records;
+    try {
+        CArchive archive(path, platform::ReadWholeFile(path));
+        SerializeMapList(archive, records);
+        archive.ExpectEnd();
+    } catch (const CException& e) {
+        std::cerr << "orvani: " << path << " is not a mapping file (" << e.ClassName() << ")\n";
+        return 2;
+    }
+    for (const auto& record : records) {
+        std::cout << record->m_lAspTypeId << '\t' << record->m_lAspTypeNo << '\t'
+                  << record->m_lAspInstId;
+        for (const std::string* text : {&record->m_strName, &record->m_strNodeName,
+                                        &record->m_strPCProgItem, &record->m_strInstanceName}) {
+            std::cout << '\t' << platform::Cp1252ToUtf8(*text);
+        }
+        std::cout << '\n';
+    }
+    return 0;
+}
+
+} // namespace
+
+void AddMapCommands(CLI::App& app, CommandContext& context) {
+    auto* map = app.add_subcommand("map", "the mapping file of the session's project");
+    map->require_subcommand(1);
+    auto* show = map->add_subcommand(
+        "show", "print the mapping records in file order: type id, type number, instance id, "
+                "name, node, program item, instance name (separated by tabs)");
+    show->callback([&context] { context.exitCode = ShowMap(context); });
+}
