@@ -14,6 +14,10 @@
 #include <string>
 
 class CArchive;
+class CEOOptions;
+struct NodeAttributes;
+struct ObjectCreateCall;
+struct ObjectKind;
 
 class CVRNIMapping {
 public:
@@ -87,6 +91,36 @@ public:
     std::string m_strProjectAdminProgId;
     ProjectAdmin m_IProjectAdmin;
     BOOL m_bDropRegistered = FALSE;
+
+    // Object create and name generation ----------------------------------------
+    // What the create worker leaves for the dispatcher when it returns TRUE: the
+    // Varnel name of the object now behind the aspect, unless m_bDeclined is set
+    // (Varnel declined, the aspect is to be removed again).
+    std::string m_strNewObjectName;
+    // The number of the last generated name, as text; written to the kind's counter
+    // by WriteNewNumber once the object exists.
+    std::string m_strNewNumber;
+
+    // Makes the Varnel object of a new aspect: type number 0 project, 1 node,
+    // 2 circuit, 3 type circuit.
+    BOOL VRNICreate(const std::string& strProject, const std::string& strProjectRoot,
+                    const std::string& strEOName, int nAspTypeNo,
+                    const std::string& strAspInstDescr, const NodeAttributes& attributes);
+    // A numbered name for a new object of type 1 to 3; sets m_strNewNumber.
+    std::string CreateNewName(const std::string& strEOName, const std::string& strAspInstDescr,
+                              int nAspTypeNo, const CEOOptions& options);
+    // m_strNewNumber as the counter of the kind; the write's result.
+    BOOL WriteNewNumber(int nAspTypeNo, const CEOOptions& options) const;
+
+    // The steps of VRNICreate.
+    BOOL CreateProjectObject(const ObjectCreateCall& call);
+    BOOL CreateVarnelObject(const ObjectCreateCall& call, const ObjectKind& kind);
+    BOOL CreateEmptyObject(const ObjectCreateCall& call, const ObjectKind& kind,
+                           const std::string& strName);
+    BOOL ReimportObject(const ObjectCreateCall& call, const ObjectKind& kind);
+    BOOL ImportObject(const ObjectCreateCall& call, const ObjectKind& kind);
+    BOOL AddExportRoot(const std::string& strExportRoot);
+    BOOL NewObjectNameIsFree(const ObjectCreateCall& call, const ObjectKind& kind);
 };
 
 // The session value the host holds is the address of the mapping object.
