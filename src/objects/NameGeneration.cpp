@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view kReplacedCharacters = "-+;,:.!\xA7"
                                                  "$%&/()=?\\*#^\xB5\xB0[]{}\"\xB4"
                                                  "`'<>|~";
+static_assert(kReplacedCharacters.size() == 34);
 
 // Each kind's counter in section "EOGenerateName" of the project options file.
 struct Counter {

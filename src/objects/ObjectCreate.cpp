@@ -40,13 +40,14 @@ BOOL CVRNIMapping::VRNICreate(const std::string& strProject, const std::string& 
                   "\nEOName : " + strEOName + "\nAspInstDescr : " + strAspInstDescr +
                   "\nAsp.Type No : " + std::to_string(nAspTypeNo))
                      .c_str());
+    // Cleared before anything can fail, so that no earlier call's results linger.
     m_strNewObjectName.clear();
+    m_bDeclined = FALSE;
     ObjectCreateCall call(strProject, strProjectRoot, strEOName, strAspInstDescr, nAspTypeNo,
                           attributes);
     if (!call.options.SetPath(strProjectRoot, strProject))
         return FALSE;
     call.nNameFromAspectDescription = call.options.GetNameFromAspectDescription();
-    m_bDeclined = FALSE;
     call.bReimport = attributes[ATTR_DATA5] == kReimportMark;
 
     // A name from the host becomes a folder or file name of the project: it must not

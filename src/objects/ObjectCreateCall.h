@@ -16,7 +16,7 @@ struct ObjectKind {
     const char* kindWord;       // in messages: "node", "circuit", "type circuit"
     const char* generatedTrace; // trace label of a generated name
     UINT (CEOOptions::*generateOption)() const;
-    BOOL (ProjectAdmin::*create)
+    BOOL(ProjectAdmin::*create)
     (const std::string& project, const std::string& root, const std::string& name);
     UINT idCreateFailed;  // the import method failed
     UINT idAlreadyExists; // the new name is mapped already
