@@ -5,7 +5,7 @@
 #include "common/Log.h"
 #include "common/Message.h"
 #include "mapping/VRNIMapping.h"
-#include "objects/ObjectResources.h"
+#include "objects/ObjectCreateResources.h"
 
 #include <string_view>
 

@@ -10,9 +10,9 @@
 #include "mapping/VRNIMapping.h"
 #include "objects/NameGeneration.h"
 #include "objects/ObjectCreateCall.h"
-#include "objects/ObjectDataFiles.h"
-#include "objects/ObjectReimport.h"
-#include "objects/ObjectResources.h"
+#include "objects/ObjectCreateDataFiles.h"
+#include "objects/ObjectCreateReimport.h"
+#include "objects/ObjectCreateResources.h"
 #include "platform/File.h"
 
 namespace {

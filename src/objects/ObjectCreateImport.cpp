@@ -4,8 +4,8 @@
 #include "common/Message.h"
 #include "mapping/VRNIMapping.h"
 #include "objects/ObjectCreateCall.h"
-#include "objects/ObjectDataFiles.h"
-#include "objects/ObjectResources.h"
+#include "objects/ObjectCreateDataFiles.h"
+#include "objects/ObjectCreateResources.h"
 
 #include <algorithm>
 

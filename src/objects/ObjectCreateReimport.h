@@ -1,4 +1,4 @@
-// ObjectReimport.h - helpers of the re-import of objects that an export of the
+// ObjectCreateReimport.h - helpers of the re-import of objects that an export of the
 // project put into its help project "EOVRN".
 #pragma once
 

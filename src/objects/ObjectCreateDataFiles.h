@@ -1,4 +1,4 @@
-// ObjectDataFiles.h - the data files an imported object brings along, and the check
+// ObjectCreateDataFiles.h - the data files an imported object brings along, and the check
 // that names from outside stay inside the project folder.
 #pragma once
 

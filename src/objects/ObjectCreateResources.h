@@ -1,5 +1,6 @@
-// ObjectResources.h - ids of the string resources the object workers use: folder
-// names of the Varnel project tree, suite file names and the messages they show.
+// ObjectCreateResources.h - ids of the string resources that the create worker and name
+// generation use: folder names of the Varnel project tree, suite file names and the
+// messages they show.
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -1,8 +1,8 @@
-// ObjectDataFiles.cpp - data files of imported objects.
-#include "objects/ObjectDataFiles.h"
+// ObjectCreateDataFiles.cpp - data files of imported objects.
+#include "objects/ObjectCreateDataFiles.h"
 
 #include "common/Message.h"
-#include "objects/ObjectResources.h"
+#include "objects/ObjectCreateResources.h"
 #include "platform/File.h"
 
 #include <array>

@@ -1,7 +1,7 @@
-// ObjectKinds.cpp - what the create worker does differently for nodes, circuits
+// ObjectCreateKinds.cpp - what the create worker does differently for nodes, circuits
 // and type circuits.
 #include "objects/ObjectCreateCall.h"
-#include "objects/ObjectResources.h"
+#include "objects/ObjectCreateResources.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-// ObjectReimport.cpp - the re-import prologue: the help project's root becomes a
+// ObjectCreateReimport.cpp - the re-import prologue: the help project's root becomes a
 // known project root of the installation (product.ini), and the project is marked
 // as receiving objects in bulk.
-#include "objects/ObjectReimport.h"
+#include "objects/ObjectCreateReimport.h"
 
 #include "common/Message.h"
 #include "common/SuiteResourceIds.h"
 #include "mapping/VRNIMapping.h"
-#include "objects/ObjectResources.h"
+#include "objects/ObjectCreateResources.h"
 #include "platform/AsciiText.h"
 #include "platform/Profile.h"
 
