@@ -314,6 +314,13 @@ constexpr StringResource kStrings[] = {
     {226, "File %s ends early or is not in the form of a mapping file. It was not read."},
     {227, "Mapping file %s could not be written. The change was not saved; the file is "
           "unchanged."},
+    // Object create: names and data files from the host that would leave the project
+    {228, "The object name \"%s\" is not allowed: it would lead out of the project folder. The "
+          "object was not created."},
+    {229, "The data file \"%s\" of object \"%s\" is not allowed: its name would lead out of "
+          "the project folder. The object was not created."},
+    {230, "The folder \"%s\" with the data files of object \"%s\" does not exist. The object "
+          "was not created."},
     // Commands whose worker this version does not carry.
     {240, "The command %s is not available in this version of the aspect system."},
     // Suite and project files, project administration server prog id

@@ -17,11 +17,6 @@ BOOL NotAvailable(const char* command) {
 
 } // namespace
 
-BOOL CVRNIMapping::VRNICreate(const std::string&, const std::string&, const std::string&, LONG,
-                              const std::string&, NodeAttributes*) {
-    return NotAvailable("Create");
-}
-
 BOOL CVRNIMapping::VRNIDelete(const std::string&, const std::string&, LONG, const std::string&,
                               LONG, const std::string&, const std::string&, const std::string&,
                               const std::string&, const std::string&, const std::string&) {

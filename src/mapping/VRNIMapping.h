@@ -16,6 +16,10 @@
 
 class CArchive;
 struct DispatchLookup;
+class CEOOptions;
+struct NodeAttributes;
+struct ObjectCreateCall;
+struct ObjectKind;
 
 // The workers of the commands are virtual, so that tests can stand in for the ones
 // a command does not exercise.
@@ -93,13 +97,15 @@ public:
     BOOL m_bDropRegistered = FALSE;
 
     // Session start and end ------------------------------------------------
-    BOOL VRNIInit(const std::string& project, const std::string& user,
-                  const std::string& password, const std::string& projectRoot);
+    BOOL VRNIInit(const std::string& project, const std::string& user, const std::string& password,
+                  const std::string& projectRoot);
     BOOL VRNIExit();
 
     // The dispatcher ----------------------------------------------------------
     BOOL VRNIMapping(const MappingCall& call);
-    // The name of the object the last create or copy made.
+    // What a create or copy worker leaves for the dispatcher when it returns TRUE: the
+    // Varnel name of the object now behind the aspect, unless m_bDeclined is set
+    // (Varnel declined, the aspect is to be removed again).
     std::string m_strNewObjectName;
 
     // The command workers, each built by the subsystem it belongs to. Arguments in
@@ -137,11 +143,10 @@ public:
                                 const std::string& name, LONG typeNo);
     virtual BOOL VRNIUpdateParameter(int multiTarget, const std::string& project,
                                      const std::string& root, LONG aspInstId,
-                                     const std::string& name, LONG typeNo,
-                                     const std::string& view, const std::string& nodeName,
-                                     const std::string& progItem, const std::string& instanceName,
-                                     const std::string& header, const std::string& aspectTypeName,
-                                     const std::string& eoName);
+                                     const std::string& name, LONG typeNo, const std::string& view,
+                                     const std::string& nodeName, const std::string& progItem,
+                                     const std::string& instanceName, const std::string& header,
+                                     const std::string& aspectTypeName, const std::string& eoName);
     virtual BOOL VRNIGenerateDB(int multiTarget, const std::string& project,
                                 const std::string& root, LONG aspInstId, const std::string& name,
                                 LONG typeNo, const std::string& view, const std::string& nodeName,
@@ -149,8 +154,8 @@ public:
                                 const std::string& unused, const std::string& aspectTypeName,
                                 std::string* scratch, const std::string& eoName);
     virtual BOOL VRNILocateCircuit(int multiTarget, const std::string& project,
-                                   const std::string& root, LONG aspInstId,
-                                   const std::string& name, LONG typeNo, const std::string& view,
+                                   const std::string& root, LONG aspInstId, const std::string& name,
+                                   LONG typeNo, const std::string& view,
                                    const std::string& nodeName, const std::string& progItem,
                                    const std::string& instanceName, const std::string& unused,
                                    const std::string& aspectTypeName, std::string* scratch,
@@ -189,6 +194,27 @@ public:
     virtual BOOL GetValueFromAbsRefDesign(int kind, LONG aspInstId, const std::string& unused,
                                           std::string& value);
 
+    // Object create and name generation ----------------------------------------
+    // The number of the last generated name, as text; written to the kind's counter
+    // by WriteNewNumber once the object exists.
+    std::string m_strNewNumber;
+
+    // A numbered name for a new object of type 1 to 3; sets m_strNewNumber.
+    std::string CreateNewName(const std::string& strEOName, const std::string& strAspInstDescr,
+                              int nAspTypeNo, const CEOOptions& options);
+    // m_strNewNumber as the counter of the kind; the write's result.
+    BOOL WriteNewNumber(int nAspTypeNo, const CEOOptions& options) const;
+
+    // The steps of VRNICreate.
+    BOOL CreateProjectObject(const ObjectCreateCall& call);
+    BOOL CreateVarnelObject(const ObjectCreateCall& call, const ObjectKind& kind);
+    BOOL CreateEmptyObject(const ObjectCreateCall& call, const ObjectKind& kind,
+                           const std::string& strName);
+    BOOL ReimportObject(const ObjectCreateCall& call, const ObjectKind& kind);
+    BOOL ImportObject(const ObjectCreateCall& call, const ObjectKind& kind);
+    BOOL AddExportRoot(const std::string& strExportRoot);
+    BOOL NewObjectNameIsFree(const ObjectCreateCall& call, const ObjectKind& kind);
+
 private:
     BOOL RunCommand(const MappingCall& call, DispatchLookup& found);
     BOOL DispatchCreate(const MappingCall& call, DispatchLookup& found);
@@ -208,6 +234,7 @@ private:
     // A box of the session start: no owner, titled with the host's title.
     int SessionBox(const std::string& text, UINT type) const;
     BOOL LoadSessionMap();
+
 };
 
 // The batch-mode switch of the suite's vrn.ini.

@@ -32,11 +32,10 @@ enum NodeAttribute : std::size_t {
 };
 
 inline constexpr std::array<const char*, kNodeAttributeCount> kNodeAttributeNames = {
-    "Name",      "NetNode",   "BusStation", "RNetRNode", "Position",  "QDLVersion",
-    "NodeType",  "Comment",   "Option1",    "Option2",   "Option3",   "Option4",
-    "Option5",   "Option6",   "Option7",    "Option8",   "Option9",   "Option10",
-    "Option11",  "Option12",  "Option13",   "Option14",  "Option15",  "Data4",
-    "Data5",     "NodeName",  "PCProgItem", "InstanceName",
+    "Name",     "NetNode",  "BusStation", "RNetRNode", "Position", "QDLVersion", "NodeType",
+    "Comment",  "Option1",  "Option2",    "Option3",   "Option4",  "Option5",    "Option6",
+    "Option7",  "Option8",  "Option9",    "Option10",  "Option11", "Option12",   "Option13",
+    "Option14", "Option15", "Data4",      "Data5",     "NodeName", "PCProgItem", "InstanceName",
 };
 
 struct NodeAttributes {

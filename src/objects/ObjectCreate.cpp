@@ -1,0 +1,153 @@
+// ObjectCreate.cpp - the create worker: makes the Varnel object behind a new host
+// aspect and tells the dispatcher its name.
+//
+// An object arrives in one of three ways: interactively (no "Name": an empty object
+// under a name of the library's own), imported with its attribute values and data
+// files ("Name" set), or re-imported from the project's export ("Data5" "EXPORT":
+// copied back out of the help project "EOVRN").
+#include "common/Log.h"
+#include "common/Message.h"
+#include "mapping/VRNIMapping.h"
+#include "objects/NameGeneration.h"
+#include "objects/ObjectCreateCall.h"
+#include "objects/ObjectCreateDataFiles.h"
+#include "objects/ObjectCreateReimport.h"
+#include "objects/ObjectCreateResources.h"
+#include "platform/File.h"
+
+namespace {
+
+// After a create method answered FALSE: a refusal by the user inside Varnel is no
+// failure of the command; the dispatcher takes the aspect away again.
+BOOL AcceptRefusal(CVRNIMapping& mapping) {
+    if (mapping.m_IProjectAdmin.LastError() < -1)
+        return FALSE;
+    mapping.m_bDeclined = TRUE;
+    return TRUE;
+}
+
+void TraceName(const char* label, const std::string& name) {
+    TraceMessage((label + name + "' ").c_str());
+}
+
+} // namespace
+
+BOOL CVRNIMapping::VRNICreate(const std::string& strProject, const std::string& strProjectRoot,
+                              const std::string& strEOName, LONG nAspTypeNo,
+                              const std::string& strAspInstDescr, NodeAttributes* pAttributes) {
+    // No attribute block (a create by hand): as from a host that sent none.
+    static const NodeAttributes kNoAttributes;
+    const NodeAttributes& attributes = pAttributes ? *pAttributes : kNoAttributes;
+    TraceMessage(("VRNICreate: \nProject name: " + strProject + "\nProj.Root : " + strProjectRoot +
+                  "\nEOName : " + strEOName + "\nAspInstDescr : " + strAspInstDescr +
+                  "\nAsp.Type No : " + std::to_string(nAspTypeNo))
+                     .c_str());
+    // Cleared before anything can fail, so that no earlier call's results linger.
+    m_strNewObjectName.clear();
+    m_bDeclined = FALSE;
+    ObjectCreateCall call(strProject, strProjectRoot, strEOName, strAspInstDescr, nAspTypeNo,
+                          attributes);
+    if (!call.options.SetPath(strProjectRoot, strProject))
+        return FALSE;
+    call.nNameFromAspectDescription = call.options.GetNameFromAspectDescription();
+    call.bReimport = attributes[ATTR_DATA5] == kReimportMark;
+
+    // A name from the host becomes a folder or file name of the project: it must not
+    // lead out of it. Checked before anything is written or asked of Varnel.
+    const ObjectKind* kind = FindObjectKind(nAspTypeNo);
+    if (kind && !call.Name().empty() && !IsPlainFileName(call.Name())) {
+        GErrorMessage(IDM_NAME_LEAVES_PROJECT, MB_OK, call.Name().c_str());
+        return FALSE;
+    }
+    if (call.bReimport) {
+        call.strExportRoot = ExportRootOf(call.DataFolder());
+        if (!AddExportRoot(call.strExportRoot) || !WriteBulkData(call.options, strProject, "1"))
+            return FALSE;
+    }
+    if (nAspTypeNo == 0)
+        return CreateProjectObject(call);
+    if (!kind) {
+        GErrorMessage(IDM_BAD_ASPECT_TYPE_NUMBER, MB_OK, nAspTypeNo);
+        return FALSE;
+    }
+    return CreateVarnelObject(call, *kind);
+}
+
+BOOL CVRNIMapping::CreateProjectObject(const ObjectCreateCall& call) {
+    const std::string& project = call.strProject;
+    const std::string& root = call.strProjectRoot;
+    if (!platform::FileExists(root + "\\" + project + "\\" + project + ".ini") &&
+        !m_IProjectAdmin.CreateProject(project, root))
+        return AcceptRefusal(*this);
+    m_strProjectRoot = root;
+    m_strProject = project;
+    m_strNewObjectName = project;
+    return TRUE;
+}
+
+// Nodes, circuits and type circuits.
+BOOL CVRNIMapping::CreateVarnelObject(const ObjectCreateCall& call, const ObjectKind& kind) {
+    const bool generated = (call.options.*kind.generateOption)() != 0;
+    std::string name;
+    if (generated) {
+        name = CreateNewName(call.strEOName, call.strAspInstDescr, kind.nAspTypeNo, call.options);
+        TraceName(kind.generatedTrace, name);
+    } else {
+        name = call.nNameFromAspectDescription != 0 ? call.strAspInstDescr : call.strEOName;
+    }
+    name = CreateNameWithoutBlanks(name);
+    TraceName("VRNICreate: NameWithoutBlanks is  '", name);
+    if (name.size() > kMaxVarnelNameLength)
+        name.resize(kMaxVarnelNameLength);
+
+    // Only an object that was copied out of the help project goes by the "Name" it
+    // had there; every other one by the name Varnel gave it.
+    const bool copied = !generated && !call.Name().empty() && call.bReimport;
+    if (generated || call.Name().empty()) {
+        if (!CreateEmptyObject(call, kind, name))
+            return FALSE;
+        if (m_bDeclined)
+            return TRUE;
+        if (generated && !WriteNewNumber(kind.nAspTypeNo, call.options)) {
+            GErrorMessage(IDM_LAST_NUMBER_NOT_WRITTEN, MB_OK, call.strProject.c_str());
+            return FALSE;
+        }
+    } else if (!(call.bReimport ? ReimportObject(call, kind) : ImportObject(call, kind))) {
+        return FALSE;
+    }
+
+    if (copied) {
+        m_strNewObjectName = call.Name();
+    } else {
+        m_strNewObjectName = m_IProjectAdmin.LastObjectName();
+        if (m_strNewObjectName.empty())
+            m_strNewObjectName = name;
+    }
+    if (call.bReimport && !WriteBulkData(call.options, call.strProject, "0"))
+        return FALSE;
+    return NewObjectNameIsFree(call, kind);
+}
+
+// The plain create method: an empty object named `strName`.
+BOOL CVRNIMapping::CreateEmptyObject(const ObjectCreateCall& call, const ObjectKind& kind,
+                                     const std::string& strName) {
+    if ((m_IProjectAdmin.*kind.create)(call.strProject, call.strProjectRoot, strName))
+        return TRUE;
+    return AcceptRefusal(*this);
+}
+
+// Whether no aspect of the kind is bound to the new name yet. Several aspects may
+// share one type circuit: re-imported ones always, others when the user wants a
+// reference.
+BOOL CVRNIMapping::NewObjectNameIsFree(const ObjectCreateCall& call, const ObjectKind& kind) {
+    const std::string& name = m_strNewObjectName;
+    if (!NameExists(name, kind.nAspTypeNo))
+        return TRUE;
+    if (kind.nAspTypeNo == 3) {
+        if (call.bReimport ||
+            GQuestionMessage(IDM_REFERENCE_TYPE_CIRCUIT, MB_YESNO, name.c_str()) == IDYES)
+            return TRUE;
+    }
+    GErrorMessage(kind.idAlreadyExists, MB_OK, name.c_str());
+    return FALSE;
+}

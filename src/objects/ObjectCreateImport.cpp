@@ -1,0 +1,73 @@
+// ObjectCreateImport.cpp - objects that arrive with a "Name": imported with their
+// attribute values and data files, or copied back out of the help project of the
+// project's export.
+#include "common/Message.h"
+#include "mapping/VRNIMapping.h"
+#include "objects/ObjectCreateCall.h"
+#include "objects/ObjectCreateDataFiles.h"
+#include "objects/ObjectCreateResources.h"
+
+#include <algorithm>
+
+namespace {
+
+// The help project that the export of a project fills.
+constexpr const char* kHelpProject = "EOVRN";
+
+ProjectAdmin::NodeImportValues NodeValues(const NodeAttributes& attributes) {
+    ProjectAdmin::NodeImportValues values;
+    std::copy_n(attributes.m_values.begin(), values.size(), values.begin());
+    return values;
+}
+
+// Name, QDLVersion, NodeType, Comment, Option1 … Option15.
+ProjectAdmin::CircuitImportValues CircuitValues(const NodeAttributes& attributes) {
+    ProjectAdmin::CircuitImportValues values;
+    values[0] = attributes[ATTR_NAME];
+    std::copy(attributes.m_values.begin() + ATTR_QDL_VERSION,
+              attributes.m_values.begin() + ATTR_OPTION15 + 1, values.begin() + 1);
+    return values;
+}
+
+BOOL CallImportMethod(ProjectAdmin& admin, const ObjectCreateCall& call) {
+    const std::string& project = call.strProject;
+    const std::string& root = call.strProjectRoot;
+    switch (call.nAspTypeNo) {
+    case 1:
+        return admin.ImportNode(project, root, NodeValues(call.attributes));
+    case 2:
+        return admin.ImportCircuit(project, root, CircuitValues(call.attributes));
+    default:
+        return admin.ImportTypeCircuit(project, root, CircuitValues(call.attributes));
+    }
+}
+
+} // namespace
+
+// The data files are looked at first, so that an import whose files would land
+// outside the project is refused before Varnel makes the object.
+BOOL CVRNIMapping::ImportObject(const ObjectCreateCall& call, const ObjectKind& kind) {
+    std::vector<DataFileCopy> copies;
+    if (!ListDataFileCopies(kind.nAspTypeNo, call.DataFolder(), call.Name(),
+                            call.strProjectRoot + "\\" + call.strProject, copies))
+        return FALSE;
+    if (!CallImportMethod(m_IProjectAdmin, call)) {
+        GErrorMessage(kind.idCreateFailed, MB_OK);
+        return FALSE;
+    }
+    CopyDataFiles(copies);
+    return TRUE;
+}
+
+// A type circuit that several exported aspects share was copied by the first of
+// them; a failed copy of one is therefore no failure.
+BOOL CVRNIMapping::ReimportObject(const ObjectCreateCall& call, const ObjectKind& kind) {
+    const std::string& name = call.Name();
+    if (m_IProjectAdmin.CopyObject(kHelpProject, call.strExportRoot, name, call.strProject,
+                                   call.strProjectRoot, name, kind.nAspTypeNo, 1) ||
+        kind.nAspTypeNo == 3)
+        return TRUE;
+    GErrorMessage(IDM_REIMPORT_COPY_FAILED, MB_OK, call.strProject.c_str(), kind.kindWord,
+                  name.c_str());
+    return FALSE;
+}
