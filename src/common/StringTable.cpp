@@ -314,8 +314,6 @@ constexpr StringResource kStrings[] = {
     {226, "File %s ends early or is not in the form of a mapping file. It was not read."},
     {227, "Mapping file %s could not be written. The change was not saved; the file is "
           "unchanged."},
-    // Project create: a new project's mapping file
-    {235, "Mapping file %s could not be created."},
     // Suite and project files, project administration server prog id
     {1001, "vrn.ini"},
     {1002, "c:\\tessarenv"},

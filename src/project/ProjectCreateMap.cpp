@@ -2,6 +2,7 @@
 // completes it, or makes it for a new project.
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
+#include "mapping/MapFileResources.h"
 #include "mapping/VRNIMapping.h"
 #include "project/ProjectCreateResources.h"
 #include "project/ProjectCreateTables.h"
@@ -71,7 +72,7 @@ BOOL CVRNIMapping::CreateProjectMap(const ProjectAspectTypeIds& ids) {
     }
     if (mapfile::LockAndStoreMapFile(m_szFileName, m_MapList) != mapfile::StoreResult::stored) {
         m_MapList.clear(); // the list keeps what the file holds: nothing
-        GErrorMessage(IDM_MAP_NOT_CREATED, MB_OK, m_szFileName.c_str());
+        GErrorMessage(IDM_MAP_WRITE_FAILED, MB_OK, m_szFileName.c_str());
         return FALSE;
     }
     return TRUE;

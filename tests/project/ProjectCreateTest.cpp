@@ -304,6 +304,18 @@ TEST_F(ProjectCreateTest, FailuresShowTheirMessageAndKeepWhatWasThere) {
     EXPECT_EQ(m_boxes.Shown().size(), 1u) << "nothing more is shown";
     EXPECT_FALSE(fs::exists(elsewhere));
     EXPECT_EQ(m_host.Registrations().size(), 104u) << "the registrations stay";
+
+    // Another client holds the new map while it is to be written: no map, no aspect.
+    {
+        const platform::File held =
+            mapfile::LockMapSharing(MapPath(), platform::FileShare::exclusive);
+        EXPECT_FALSE(Create());
+    }
+    ASSERT_EQ(m_boxes.Shown().size(), 2u);
+    EXPECT_EQ(Title(m_boxes.Shown()[1]), "00227");
+    EXPECT_NE(m_boxes.Shown()[1].text.find("P1.map"), std::string::npos);
+    EXPECT_FALSE(fs::exists(MapPath()));
+    EXPECT_TRUE(m_host.Aspects(m_projectId).empty());
 }
 
 TEST_F(ProjectCreateTest, NoHostObjectOfTheProjectKeepsTheMap) {
