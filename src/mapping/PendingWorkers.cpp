@@ -108,12 +108,6 @@ BOOL CVRNIMapping::GetValueFromAbsRefDesign(int, LONG, const std::string&, std::
     return NotAvailable("Update Parameter");
 }
 
-BOOL CVRNIMapping::VRNIProjectCreate(const std::string&, const std::string&, const std::string&,
-                                     const std::string&, const std::string&, const std::string&,
-                                     const std::string&, const std::string&) {
-    return NotAvailable("Project Create");
-}
-
 BOOL CVRNIMapping::VRNIProjectDelete(const std::string&, const std::string&, const std::string&,
                                      const std::string&, const std::string&, const std::string&,
                                      const std::string&, const std::string&) {

@@ -9,6 +9,7 @@
 #include "objects/ProjectAdmin.h"
 #include "platform/WinTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -89,6 +90,28 @@ public:
     BOOL ConvertTextToBinary(const std::string& strProject, const std::string& strProjectRoot);
     void SerializeText(CArchive& ar); // m_ConvertList in the text form
     CMapList m_ConvertList;
+
+    // Project create: the steps of VRNIProjectCreate --------------------------
+    BOOL RegisterAspectType(const std::string& strTypeName, const std::string& strDescription,
+                            LONG& lAspTypeId, TwHandle hTw);
+    BOOL RegisterCommandView(LONG lAspTypeId, const std::string& strCmdName,
+                             const std::string& strCmdDesc, const std::string& strViewDesc,
+                             const std::string& strViewName, TwHandle hTw);
+    BOOL GetEOIdProjTMXDef(const std::string& strProject, TwHandle hTw, LONG& lEOId);
+    // Its steps; the ids are those the host gave the types, in registration order.
+    using ProjectAspectTypeIds = std::array<LONG, 6>;
+    BOOL ConnectProjectHost(const std::string& strConnect, const std::string& strProject,
+                            const std::string& strUser, const std::string& strPassword,
+                            const std::string& strSysAbbrev, const std::string& strSysName,
+                            const std::string& strProjectPath);
+    BOOL LoadProjectMap(const std::string& strProject, const std::string& strProjectRoot,
+                        BOOL& bExisting);
+    BOOL RegisterProjectAspectTypes(BOOL bExisting, ProjectAspectTypeIds& ids);
+    BOOL AddMissingAspectTypeRecord(LONG lAspTypeId, LONG lAspTypeNo, const std::string& strName);
+    BOOL RegisterProjectCommandViews(const ProjectAspectTypeIds& ids);
+    BOOL CreateNewProject(const std::string& strProject, const std::string& strProjectRoot,
+                          const ProjectAspectTypeIds& ids);
+    BOOL CreateProjectMap(const ProjectAspectTypeIds& ids);
 
     std::string m_strHostTitle;
     std::string m_strVRNVersion = "4.1/0";
@@ -171,6 +194,11 @@ public:
                                    const std::string& view);
     // Project level: workers of the project-level exports, on a mapping object of
     // their own.
+    // Project create registers the library's six aspect types and their commands and
+    // views with the host and makes sure the project's map has a record of each type.
+    // A project without a mapping file also gets the map, its nodes folder and the
+    // Project TMX Defaults aspect on the host object named like the project. The host
+    // connection is opened here and closed before the worker returns.
     virtual BOOL VRNIProjectCreate(const std::string& connect, const std::string& project,
                                    const std::string& user, const std::string& password,
                                    const std::string& aspSysAbbrev, const std::string& aspSysName,

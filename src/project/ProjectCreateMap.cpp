@@ -1,0 +1,79 @@
+// ProjectCreateMap.cpp - the project's mapping file as project creation finds it,
+// completes it, or makes it for a new project.
+#include "mapping/MapFileIO.h"
+#include "mapping/MapFileLocks.h"
+#include "mapping/MapFileResources.h"
+#include "mapping/VRNIMapping.h"
+#include "project/ProjectCreateResources.h"
+#include "project/ProjectCreateTables.h"
+
+#include "common/Log.h"
+#include "common/Message.h"
+#include "platform/File.h"
+
+using namespace projectcreate;
+
+namespace {
+
+std::unique_ptr<CMapParam> MakeRecord(LONG lAspTypeId, LONG lAspTypeNo, const std::string& name) {
+    auto record = std::make_unique<CMapParam>();
+    record->m_lAspTypeId = lAspTypeId;
+    record->m_lAspTypeNo = lAspTypeNo;
+    record->m_lAspInstId = 0;
+    record->m_strName = name;
+    record->m_strNodeName = "0";
+    record->m_strPCProgItem = "0";
+    record->m_strInstanceName = "0";
+    return record;
+}
+
+} // namespace
+
+BOOL CVRNIMapping::LoadProjectMap(const std::string& strProject, const std::string& strProjectRoot,
+                                  BOOL& bExisting) {
+    const std::string base = strProjectRoot + "\\" + strProject + "\\" + strProject;
+    std::string ending;
+    m_szFileName = base + GLoadString(IDS_MAP_ENDING, ending);
+    m_szLockFileName = base + GLoadString(IDS_LOCK_ENDING, ending);
+    bExisting = platform::FileExists(m_szFileName) ? TRUE : FALSE;
+    if (!bExisting) {
+        TraceMessage(" mapping file does not exist ");
+        m_MapList.clear(); // the list mirrors the file, which has no records yet
+        return TRUE;
+    }
+    // A map that exists but cannot be read is never taken for a new project's: it
+    // would be replaced. The reload asks whether to try again while it is held.
+    return ReadAgainMapFile(TRUE);
+}
+
+// Another client may change the map while the host registers the types, so the
+// record is added to the map as it is now, under its lock, and only when it is still
+// missing there.
+BOOL CVRNIMapping::AddMissingAspectTypeRecord(LONG lAspTypeId, LONG lAspTypeNo,
+                                              const std::string& strName) {
+    if (!ReadAgainMapFile(FALSE)) {
+        return FALSE;
+    }
+    BOOL added = AspTypeIdExists(lAspTypeId);
+    if (!added) {
+        added = AddAspectTypeRecord(lAspTypeId, lAspTypeNo, strName);
+    }
+    mapfile::RemoveLockFile(m_szLockFileName);
+    return added;
+}
+
+BOOL CVRNIMapping::CreateProjectMap(const ProjectAspectTypeIds& ids) {
+    m_MapList.push_back(
+        MakeRecord(CMapParam::kVersionTypeId, CMapParam::kVersionTypeNo, m_strVRNVersion));
+    for (AspectTypeIndex index : kNewMapRecordOrder) {
+        std::string recordName;
+        m_MapList.push_back(MakeRecord(ids[index], kAspectTypes[index].typeNo,
+                                       GLoadString(kAspectTypes[index].recordName, recordName)));
+    }
+    if (mapfile::LockAndStoreMapFile(m_szFileName, m_MapList) != mapfile::StoreResult::stored) {
+        m_MapList.clear(); // the list keeps what the file holds: nothing
+        GErrorMessage(IDM_MAP_WRITE_FAILED, MB_OK, m_szFileName.c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
