@@ -16,6 +16,8 @@ struct CommandContext {
 
 // setup, call, script
 void AddCallCommands(CLI::App& app, CommandContext& context);
+// host ...: the host data of the suite's project
+void AddHostCommands(CLI::App& app, CommandContext& context);
 // demo
 void AddDemoCommand(CLI::App& app, CommandContext& context);
 

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     CommandContext context;
     app.add_option("--suite", context.suiteOption, "the suite folder (default: $ORVANI_SUITE)");
     AddCallCommands(app, context);
+    AddHostCommands(app, context);
     AddDemoCommand(app, context);
 
     try {
