@@ -128,6 +128,7 @@ TEST_F(HostCommands, RegistrationsAreListedOnePerLineInTheHostsOrder) {
 TEST_F(HostCommands, BadInputGetsAClearErrorAndExitCodeTwo) {
     Host({"host", "object", "add", "K1"});
     const std::string aspect = std::to_string(AddAspects(1, 1).at(0));
+    Host({"host", "reference", "add", aspect, "PUMP.", aspect, "A"});
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -143,6 +144,7 @@ TEST_F(HostCommands, BadInputGetsAClearErrorAndExitCodeTwo) {
         {{"host", "designation", "set", aspect, "=x", "DOT_SEP", "A"}, "not a designation type"},
         {{"host", "designation", "set", aspect, "=", "DOTS", "A"}, "not a designation rule"},
         {{"host", "reference", "add", aspect, "P.", "999", "A"}, "has no aspect 999"},
+        {{"host", "reference", "add", aspect, "PUMP.", aspect, "B"}, "already has the reference"},
         {{"host", "attribute", "set", "999", "A", "1"}, "has no aspect 999"},
         {{"host", "aspect", "show", "999"}, "has no aspect 999"},
         {{"host", "aspect", "show", "x1"}, "Could not convert: ID"},

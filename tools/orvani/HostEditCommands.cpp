@@ -47,13 +47,29 @@ void AddCustomerId(const std::string& suiteOption, const CustomerIdOptions& opti
     project.Database().AddCustomerId(project.Object(options.object).id, options.customerId);
 }
 
+// One process runs one command: the aspect data commands share their options.
 struct AspectDataOptions {
     TwLong aspectId = 0;
-    std::string first;  // designation type, reference path, attribute name
-    std::string second; // designation rule, attribute value
-    TwLong referencedAspectId = 0;
-    std::string text; // designation, attribute name of a reference
+    std::string type, rule, designation;   // designation set
+    std::string path, referencedAttribute; // reference add
+    TwLong referencedAspectId = 0;         // reference add
+    std::string attribute, value;          // attribute set
 };
+
+// A path leads to one attribute: a second one for the same path is refused.
+void AddReference(const std::string& suiteOption, const AspectDataOptions& options) {
+    HostProject project(suiteOption);
+    const TwLong aspectId = project.Aspect(options.aspectId).id;
+    const TwLong referencedId = project.Aspect(options.referencedAspectId).id;
+    for (const auto& reference : project.Database().References(aspectId)) {
+        if (reference.path == options.path) {
+            throw UsageError("aspect " + std::to_string(aspectId) + " already has the reference '" +
+                             options.path + "'");
+        }
+    }
+    project.Database().AddReference(aspectId, options.path, referencedId,
+                                    options.referencedAttribute);
+}
 
 CLI::App* AddAspectDataCommand(CLI::App& parent, const char* name, const char* description,
                                AspectDataOptions& options) {
@@ -89,39 +105,34 @@ void AddAspectDataCommands(const HostCommandGroups& groups, CommandContext& cont
     designation->require_subcommand(1);
     auto* set = AddAspectDataCommand(
         *designation, "set", "set the aspect's absolute designation of TYPE by RULE", *options);
-    set->add_option("TYPE", options->first, "=, ++, +, # or ==")->required();
-    set->add_option("RULE", options->second, "DOT_SEP or NO_SEP")->required();
-    set->add_option("TEXT", options->text, "the designation")->required();
+    set->add_option("TYPE", options->type, "=, ++, +, # or ==")->required();
+    set->add_option("RULE", options->rule, "DOT_SEP or NO_SEP")->required();
+    set->add_option("TEXT", options->designation, "the designation")->required();
     set->callback([&context, options] {
         HostProject project(context.suiteOption);
-        project.Database().SetDesignation(project.Aspect(options->aspectId).id, options->first,
-                                          options->second, options->text);
+        project.Database().SetDesignation(project.Aspect(options->aspectId).id, options->type,
+                                          options->rule, options->designation);
     });
 
     auto* reference = groups.host->add_subcommand("reference", "reference paths");
     reference->require_subcommand(1);
     auto* add = AddAspectDataCommand(
         *reference, "add", "lead the aspect's PATH to ATTRIBUTE of another aspect", *options);
-    add->add_option("PATH", options->first, "the reference path, up to its last point")->required();
+    add->add_option("PATH", options->path, "the reference path, up to its last point")->required();
     add->add_option("REFERENCED_ASPECT_ID", options->referencedAspectId)->required();
-    add->add_option("ATTRIBUTE", options->text, "the attribute's name")->required();
-    add->callback([&context, options] {
-        HostProject project(context.suiteOption);
-        project.Database().AddReference(project.Aspect(options->aspectId).id, options->first,
-                                        project.Aspect(options->referencedAspectId).id,
-                                        options->text);
-    });
+    add->add_option("ATTRIBUTE", options->referencedAttribute, "the attribute's name")->required();
+    add->callback([&context, options] { AddReference(context.suiteOption, *options); });
 
     auto* attribute = groups.host->add_subcommand("attribute", "attribute values");
     attribute->require_subcommand(1);
     auto* setAttribute =
         AddAspectDataCommand(*attribute, "set", "set the aspect's attribute NAME", *options);
-    setAttribute->add_option("NAME", options->first)->required();
-    setAttribute->add_option("VALUE", options->second)->required();
+    setAttribute->add_option("NAME", options->attribute)->required();
+    setAttribute->add_option("VALUE", options->value)->required();
     setAttribute->callback([&context, options] {
         HostProject project(context.suiteOption);
-        project.Database().SetAttribute(project.Aspect(options->aspectId).id, options->first,
-                                        options->second);
+        project.Database().SetAttribute(project.Aspect(options->aspectId).id, options->attribute,
+                                        options->value);
     });
 }
 
