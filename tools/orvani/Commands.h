@@ -19,6 +19,8 @@ struct CommandContext {
 void AddCallCommands(CLI::App& app, CommandContext& context);
 // map show
 void AddMapCommands(CLI::App& app, CommandContext& context);
+// host ...: the host data of the suite's project
+void AddHostCommands(CLI::App& app, CommandContext& context);
 // demo
 void AddDemoCommand(CLI::App& app, CommandContext& context);
 

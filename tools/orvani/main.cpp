@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
                    "the project sessions open (default: the one created last)");
     AddCallCommands(app, context);
     AddMapCommands(app, context);
+    AddHostCommands(app, context);
     AddDemoCommand(app, context);
 
     try {

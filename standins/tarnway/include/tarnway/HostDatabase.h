@@ -67,6 +67,25 @@ struct RegistrationRow {
     std::string view;
 };
 
+// What the host keeps on one aspect: an absolute reference designation, a
+// reference path and an attribute value.
+struct DesignationRow {
+    std::string type;
+    std::string rule;
+    std::string designation;
+};
+
+struct ReferenceRow {
+    std::string path;
+    TwLong referencedAspectId = 0;
+    std::string attributeName;
+};
+
+struct AttributeRow {
+    std::string name;
+    std::string value;
+};
+
 class HostDatabase {
 public:
     // Makes a new host database; refuses a file that already holds a database.
@@ -109,6 +128,13 @@ public:
     std::vector<AspectRow> Aspects(TwLong projectId) const;
     std::vector<AspectTypeRow> AspectTypes() const;
     std::vector<RegistrationRow> Registrations() const;
+    // Every "Customer ID" record of an object, in the order they were made.
+    std::vector<CustomerId> CustomerIds(TwLong objectId) const;
+    // An aspect's designations (by type and rule), references (by path) and
+    // attributes (by name).
+    std::vector<DesignationRow> Designations(TwLong aspectId) const;
+    std::vector<ReferenceRow> References(TwLong aspectId) const;
+    std::vector<AttributeRow> Attributes(TwLong aspectId) const;
 
 private:
     explicit HostDatabase(std::unique_ptr<Database> db);

@@ -1,0 +1,54 @@
+// HostProject.cpp - opening the suite's host project and finding its objects and
+// aspects.
+#include "HostProject.h"
+
+#include "HostCaller.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+std::optional<tarnway::ObjectRow> FindObject(const tarnway::HostDatabase& db, TwLong projectId,
+                                             const std::string& name) {
+    const auto objects = db.Objects(projectId);
+    const auto found = std::find_if(objects.begin(), objects.end(), [&](const auto& object) {
+        return object.customerId.name == name;
+    });
+    if (found == objects.end()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+} // namespace
+
+HostProject::HostProject(const std::string& suiteOption)
+    : HostProject(Suite(Suite::Locate(suiteOption)).Settings()) {}
+
+HostProject::HostProject(const SuiteSettings& settings)
+    : m_db(tarnway::HostDatabase::Open(settings.hostDatabase)),
+      m_projectId(m_db.ProjectId(settings.project)), m_projectName(settings.project) {}
+
+tarnway::ObjectRow HostProject::Object(const std::string& name) const {
+    auto object = FindObject(m_db, m_projectId, name);
+    if (!object) {
+        throw UsageError("project " + m_projectName + " has no engineering object named '" + name +
+                         "'");
+    }
+    return *object;
+}
+
+bool HostProject::HasObject(const std::string& name) const {
+    return FindObject(m_db, m_projectId, name).has_value();
+}
+
+tarnway::AspectRow HostProject::Aspect(TwLong aspectId) const {
+    const auto aspects = m_db.Aspects(m_projectId);
+    const auto found = std::find_if(aspects.begin(), aspects.end(),
+                                    [&](const auto& aspect) { return aspect.id == aspectId; });
+    if (found == aspects.end()) {
+        throw UsageError("project " + m_projectName + " has no aspect " + std::to_string(aspectId));
+    }
+    return *found;
+}

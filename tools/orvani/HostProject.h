@@ -1,0 +1,34 @@
+// HostProject.h - the suite's host database, opened on the suite's host project,
+// with the look-ups the host commands share.
+#pragma once
+
+#include "Suite.h"
+#include "tarnway/HostDatabase.h"
+
+#include <string>
+
+class HostProject {
+public:
+    // Opens the host database of the suite that --suite or ORVANI_SUITE names.
+    explicit HostProject(const std::string& suiteOption);
+
+    tarnway::HostDatabase& Database() { return m_db; }
+    const tarnway::HostDatabase& Database() const { return m_db; }
+    TwLong Id() const { return m_projectId; }
+    const std::string& Name() const { return m_projectName; }
+
+    // The object whose first "Customer ID" is named `name`; a UsageError when the
+    // project has none.
+    tarnway::ObjectRow Object(const std::string& name) const;
+    // TRUE when an object of the project is named `name`.
+    bool HasObject(const std::string& name) const;
+    // An aspect on an object of the project; a UsageError when there is none.
+    tarnway::AspectRow Aspect(TwLong aspectId) const;
+
+private:
+    explicit HostProject(const SuiteSettings& settings);
+
+    tarnway::HostDatabase m_db;
+    TwLong m_projectId;
+    std::string m_projectName;
+};
