@@ -259,7 +259,9 @@ BOOL CVRNIMapping::DispatchCreate(const MappingCall& call, DispatchLookup& found
     W->m_strName = m_strNewObjectName;
     const NodeAttributes none;
     const NodeAttributes& attributes = call.pAttributes ? *call.pAttributes : none;
-    if (attributes[ATTR_NODE_NAME] == "0") {
+    // A circuit that is not inserted anywhere has "0" for its place, also when the host
+    // sent no place at all (an interactive create).
+    if (attributes[ATTR_NODE_NAME] == "0" || attributes[ATTR_NODE_NAME].empty()) {
         W->m_strNodeName = W->m_strPCProgItem = W->m_strInstanceName = "0";
     } else {
         W->m_strNodeName = attributes[ATTR_NODE_NAME];

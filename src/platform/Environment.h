@@ -17,6 +17,8 @@ namespace platform {
 
 std::optional<std::string> Environment(std::string_view name);
 void SetEnvironment(std::string_view name, std::string_view value);
+// The process's current folder.
+std::string CurrentFolder();
 // The folder of the running program.
 std::string ExecutableFolder();
 // A new, empty folder only its owner may enter, under the system's temporary folder.

@@ -184,20 +184,25 @@ TEST_F(DispatcherTest, CreateAddsTheNewObjectsRecord) {
     notInserted[ATTR_NODE_NAME] = "0";
     ASSERT_EQ(Dispatch(CMD_CREATE, CI, 10, "Default", "CONV", &inserted), TRUE);
     ASSERT_EQ(Dispatch(CMD_CREATE, NCS, 11, "Default", "PUMP7", &notInserted), TRUE);
-    EXPECT_EQ(dispatcher->calls, (std::vector<std::string>{"Create CONV 2", "Create PUMP7 1"}));
+    ASSERT_EQ(Dispatch(CMD_CREATE, CI, 12, "Default", "BELT"), TRUE); // interactive: no attributes
+    EXPECT_EQ(dispatcher->calls,
+              (std::vector<std::string>{"Create CONV 2", "Create PUMP7 1", "Create BELT 2"}));
     EXPECT_FALSE(LockFileExists());
 
     const CMapList map = MapOnDisk();
-    ASSERT_EQ(map.size(), 10u);
+    ASSERT_EQ(map.size(), 11u);
     const CMapParam& circuit = **std::next(map.begin(), 8);
     EXPECT_EQ(circuit.m_lAspTypeId, CI);
     EXPECT_EQ(circuit.m_lAspInstId, 10);
     EXPECT_EQ(circuit.m_strName, "CONV");
     EXPECT_EQ(circuit.m_strNodeName + circuit.m_strPCProgItem + circuit.m_strInstanceName,
               "N1PII1");
-    const CMapParam& node = *map.back();
-    EXPECT_EQ(node.m_strName, "PUMP7");
-    EXPECT_EQ(node.m_strNodeName + node.m_strPCProgItem + node.m_strInstanceName, "000");
+    for (const auto* record : {&**std::next(map.begin(), 9), &*map.back()}) {
+        EXPECT_EQ(record->m_strNodeName + record->m_strPCProgItem + record->m_strInstanceName,
+                  "000")
+            << record->m_strName;
+    }
+    EXPECT_EQ((*std::next(map.begin(), 9))->m_strName, "PUMP7");
 }
 
 TEST_F(DispatcherTest, AFailedWorkerAddsNoRecord) {

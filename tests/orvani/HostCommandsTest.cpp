@@ -16,11 +16,15 @@ protected:
         environment.Set("XDG_CONFIG_HOME", scratch / "config");
         const auto setup = RunOrvani(scratch, {"setup", suite, "--password", "s3cret-pw"});
         ASSERT_EQ(setup.exitCode, 0) << setup.err;
+        // A host project of its own, without the library's part of making one.
+        tarnway::HostDatabase::Open(suite + "/host.db").AddProject("DEMO");
     }
 
     // Runs orvani and expects success; its standard output.
     std::string Host(const std::vector<std::string>& args) {
-        const auto run = RunOrvani(scratch, args);
+        std::vector<std::string> withProject = {"--project", "DEMO"};
+        withProject.insert(withProject.end(), args.begin(), args.end());
+        const auto run = RunOrvani(scratch, withProject);
         EXPECT_EQ(run.exitCode, 0) << args.at(1) << ": " << run.err;
         return run.out;
     }
@@ -152,12 +156,14 @@ TEST_F(HostCommands, BadInputGetsAClearErrorAndExitCodeTwo) {
         {{"--suite", scratch / "nothing", "host", "objects"}, "no suite in"},
     };
     for (const auto& c : cases) {
-        const auto run = RunOrvani(scratch, c.args);
+        std::vector<std::string> args = {"--project", "DEMO"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = RunOrvani(scratch, args);
         EXPECT_EQ(run.exitCode, 2) << c.says;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << c.says << ": " << run.err;
     }
     std::filesystem::remove(suite + "/host.db");
-    const auto run = RunOrvani(scratch, {"host", "objects"});
+    const auto run = RunOrvani(scratch, {"--project", "DEMO", "host", "objects"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("host.db"), std::string::npos) << run.err;
 }

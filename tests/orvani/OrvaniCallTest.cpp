@@ -18,6 +18,8 @@ protected:
         environment.Unset("EOVRN_UI_ANSWERS");
         const auto setup = RunOrvani(scratch, {"setup", suite, "--password", "s3cret-pw"});
         ASSERT_EQ(setup.exitCode, 0) << setup.err;
+        const auto project = RunOrvani(scratch, {"project", "create", "DEMO"});
+        ASSERT_EQ(project.exitCode, 0) << project.err;
     }
 
     TemporaryFolder scratch;

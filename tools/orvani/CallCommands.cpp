@@ -43,11 +43,12 @@ int RunSetup(const std::string& folder, const std::string& password) {
     std::cout << "Laid out a suite in " << suite.Folder() << "\n"
               << "  environment folder (TESSARENV): " << suite.Settings().environment << "\n"
               << "  host database: " << suite.Settings().hostDatabase << "\n"
-              << "  project root: " << suite.Settings().projectRoot << "\n"
+              << "  projects: " << suite.Settings().projectRoot << "\n"
               << "  host user: " << suite.Settings().user
               << " (password in the suite's orvani.ini, readable by you alone)\n"
               << "Point later commands at it with --suite " << suite.Folder()
-              << " or export ORVANI_SUITE=" << suite.Folder() << "\n";
+              << " or export ORVANI_SUITE=" << suite.Folder() << "\n"
+              << "Make a project with `orvani project create NAME`.\n";
     return 0;
 }
 
@@ -109,12 +110,10 @@ void AddCallCommands(CLI::App& app, CommandContext& context) {
     auto* call = app.add_subcommand(
         "call", "call one export: EXPORT [NAME=TEXT | NAME:=NUMBER | -NAME ...]");
     call->prefix_command();
-    call->callback(
-        [&context, call] { context.exitCode = RunCall(context, call->remaining()); });
+    call->callback([&context, call] { context.exitCode = RunCall(context, call->remaining()); });
 
     auto* script = app.add_subcommand("script", "run FILE: one call per line, in one session");
     auto file = std::make_shared<std::string>();
     script->add_option("FILE", *file)->required();
-    script->callback(
-        [&context, file] { context.exitCode = RunScript(context, *file); });
+    script->callback([&context, file] { context.exitCode = RunScript(context, *file); });
 }

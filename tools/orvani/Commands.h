@@ -17,6 +17,8 @@ struct CommandContext {
 
 // setup, call, script
 void AddCallCommands(CLI::App& app, CommandContext& context);
+// project create, aspect add
+void AddProjectCommands(CLI::App& app, CommandContext& context);
 // map show
 void AddMapCommands(CLI::App& app, CommandContext& context);
 // host ...: the host data of the suite's project

@@ -25,8 +25,8 @@ void AddCustomerIdOptions(CLI::App& command, CustomerIdOptions& options) {
 }
 
 // Objects are found by name later on, so a name names one object.
-void AddObject(const std::string& suiteOption, const CustomerIdOptions& options) {
-    HostProject project(suiteOption);
+void AddObject(const CommandContext& context, const CustomerIdOptions& options) {
+    HostProject project(context);
     const auto& name = options.customerId.name;
     if (name.empty()) {
         throw UsageError("an engineering object needs a name");
@@ -39,8 +39,8 @@ void AddObject(const std::string& suiteOption, const CustomerIdOptions& options)
     std::cout << project.Database().AddObject(project.Id(), options.customerId, parentId) << "\n";
 }
 
-void AddCustomerId(const std::string& suiteOption, const CustomerIdOptions& options) {
-    HostProject project(suiteOption);
+void AddCustomerId(const CommandContext& context, const CustomerIdOptions& options) {
+    HostProject project(context);
     if (options.customerId.name.empty()) {
         throw UsageError("a \"Customer ID\" needs a name");
     }
@@ -57,8 +57,8 @@ struct AspectDataOptions {
 };
 
 // A path leads to one attribute: a second one for the same path is refused.
-void AddReference(const std::string& suiteOption, const AspectDataOptions& options) {
-    HostProject project(suiteOption);
+void AddReference(const CommandContext& context, const AspectDataOptions& options) {
+    HostProject project(context);
     const TwLong aspectId = project.Aspect(options.aspectId).id;
     const TwLong referencedId = project.Aspect(options.referencedAspectId).id;
     for (const auto& reference : project.Database().References(aspectId)) {
@@ -85,7 +85,7 @@ void AddObjectCommands(const HostCommandGroups& groups, CommandContext& context)
     add->add_option("NAME", options->customerId.name, "its \"Customer ID\" name")->required();
     AddCustomerIdOptions(*add, *options);
     add->add_option("--parent", options->parent, "the name of the object it lies below");
-    add->callback([&context, options] { AddObject(context.suiteOption, *options); });
+    add->callback([&context, options] { AddObject(context, *options); });
 
     auto* customerId = groups.host->add_subcommand("customerid", "\"Customer ID\" records");
     customerId->require_subcommand(1);
@@ -95,7 +95,7 @@ void AddObjectCommands(const HostCommandGroups& groups, CommandContext& context)
     addRecord->add_option("OBJECT", record->object, "the object's name")->required();
     addRecord->add_option("--name", record->customerId.name, "the record's name")->required();
     AddCustomerIdOptions(*addRecord, *record);
-    addRecord->callback([&context, record] { AddCustomerId(context.suiteOption, *record); });
+    addRecord->callback([&context, record] { AddCustomerId(context, *record); });
 }
 
 void AddAspectDataCommands(const HostCommandGroups& groups, CommandContext& context) {
@@ -109,7 +109,7 @@ void AddAspectDataCommands(const HostCommandGroups& groups, CommandContext& cont
     set->add_option("RULE", options->rule, "DOT_SEP or NO_SEP")->required();
     set->add_option("TEXT", options->designation, "the designation")->required();
     set->callback([&context, options] {
-        HostProject project(context.suiteOption);
+        HostProject project(context);
         project.Database().SetDesignation(project.Aspect(options->aspectId).id, options->type,
                                           options->rule, options->designation);
     });
@@ -121,7 +121,7 @@ void AddAspectDataCommands(const HostCommandGroups& groups, CommandContext& cont
     add->add_option("PATH", options->path, "the reference path, up to its last point")->required();
     add->add_option("REFERENCED_ASPECT_ID", options->referencedAspectId)->required();
     add->add_option("ATTRIBUTE", options->referencedAttribute, "the attribute's name")->required();
-    add->callback([&context, options] { AddReference(context.suiteOption, *options); });
+    add->callback([&context, options] { AddReference(context, *options); });
 
     auto* attribute = groups.host->add_subcommand("attribute", "attribute values");
     attribute->require_subcommand(1);
@@ -130,7 +130,7 @@ void AddAspectDataCommands(const HostCommandGroups& groups, CommandContext& cont
     setAttribute->add_option("NAME", options->attribute)->required();
     setAttribute->add_option("VALUE", options->value)->required();
     setAttribute->callback([&context, options] {
-        HostProject project(context.suiteOption);
+        HostProject project(context);
         project.Database().SetAttribute(project.Aspect(options->aspectId).id, options->attribute,
                                         options->value);
     });

@@ -110,7 +110,7 @@ void ListRegistrations(const HostProject& project) {
 void AddListing(CLI::App& parent, const char* name, const char* description,
                 CommandContext& context, void (*list)(const HostProject&)) {
     parent.add_subcommand(name, description)->callback([&context, list] {
-        list(HostProject(context.suiteOption));
+        list(HostProject(context));
     });
 }
 
@@ -129,12 +129,11 @@ void AddHostListCommands(const HostCommandGroups& groups, CommandContext& contex
     auto* showObject =
         groups.object->add_subcommand("show", "list the \"Customer ID\" records of object NAME");
     showObject->add_option("NAME", *name)->required();
-    showObject->callback([&context, name] { ShowObject(HostProject(context.suiteOption), *name); });
+    showObject->callback([&context, name] { ShowObject(HostProject(context), *name); });
 
     auto aspectId = std::make_shared<TwLong>();
     auto* showAspect = groups.aspect->add_subcommand(
         "show", "show an aspect with its designations, references and attributes");
     showAspect->add_option("ID", *aspectId)->required();
-    showAspect->callback(
-        [&context, aspectId] { ShowAspect(HostProject(context.suiteOption), *aspectId); });
+    showAspect->callback([&context, aspectId] { ShowAspect(HostProject(context), *aspectId); });
 }

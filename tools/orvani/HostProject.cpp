@@ -23,12 +23,18 @@ std::optional<tarnway::ObjectRow> FindObject(const tarnway::HostDatabase& db, Tw
 
 } // namespace
 
-HostProject::HostProject(const std::string& suiteOption)
-    : HostProject(Suite(Suite::Locate(suiteOption)).Settings()) {}
+HostProject::HostProject(const CommandContext& context)
+    : HostProject(Suite(Suite::Locate(context.suiteOption)).Settings(), context.projectOption) {}
 
-HostProject::HostProject(const SuiteSettings& settings)
+HostProject::HostProject(const SuiteSettings& settings, std::string project)
     : m_db(tarnway::HostDatabase::Open(settings.hostDatabase)),
-      m_projectId(m_db.ProjectId(settings.project)), m_projectName(settings.project) {}
+      m_projectName(project.empty() ? settings.project : std::move(project)) {
+    if (m_projectName.empty()) {
+        throw UsageError("the suite has no project yet: make one with `orvani project create "
+                         "NAME`, or name one with --project");
+    }
+    m_projectId = m_db.ProjectId(m_projectName);
+}
 
 tarnway::ObjectRow HostProject::Object(const std::string& name) const {
     auto object = FindObject(m_db, m_projectId, name);

@@ -2,6 +2,7 @@
 // with the look-ups the host commands share.
 #pragma once
 
+#include "Commands.h"
 #include "Suite.h"
 #include "tarnway/HostDatabase.h"
 
@@ -9,8 +10,9 @@
 
 class HostProject {
 public:
-    // Opens the host database of the suite that --suite or ORVANI_SUITE names.
-    explicit HostProject(const std::string& suiteOption);
+    // Opens the host database of the suite that --suite or ORVANI_SUITE names, on the
+    // project sessions open (--project, else the one created last).
+    explicit HostProject(const CommandContext& context);
 
     tarnway::HostDatabase& Database() { return m_db; }
     const tarnway::HostDatabase& Database() const { return m_db; }
@@ -26,9 +28,9 @@ public:
     tarnway::AspectRow Aspect(TwLong aspectId) const;
 
 private:
-    explicit HostProject(const SuiteSettings& settings);
+    HostProject(const SuiteSettings& settings, std::string project);
 
     tarnway::HostDatabase m_db;
-    TwLong m_projectId;
     std::string m_projectName;
+    TwLong m_projectId = 0;
 };

@@ -5,6 +5,5 @@
 
 void CreateHostDatabase(const SuiteSettings& settings) {
     auto host = tarnway::HostDatabase::Create(settings.hostDatabase);
-    host.AddProject(settings.project);
     host.AddUser(settings.user, settings.password);
 }

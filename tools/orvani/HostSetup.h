@@ -3,5 +3,5 @@
 
 #include "Suite.h"
 
-// Creates the host database with the suite's host project and user.
+// Creates the host database with the suite's host user.
 void CreateHostDatabase(const SuiteSettings& settings);

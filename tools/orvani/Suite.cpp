@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kSettingsFile = "orvani.ini";
 constexpr const char* kSection = "Suite";
-constexpr const char* kDefaultProject = "DEMO";
 constexpr const char* kDefaultUser = "orvani";
 constexpr const char* kVarnelVersion = "4.1/0";
 
@@ -95,7 +94,8 @@ Suite::Suite(std::string folder) : m_folder(std::move(folder)) {
     for (const auto& entry : kSettingsKeys) {
         char value[1024] = {};
         GetPrivateProfileStringA(kSection, entry.key, "", value, sizeof value, file.c_str());
-        if (!*value) {
+        // No project is open before the first is created.
+        if (!*value && entry.member != &SuiteSettings::project) {
             throw std::runtime_error("the suite's settings " + file + " lack \"" + entry.key +
                                      "\"");
         }
@@ -103,22 +103,24 @@ Suite::Suite(std::string folder) : m_folder(std::move(folder)) {
     }
 }
 
-Suite Suite::Create(const std::string& folder, const std::string& password) {
+Suite Suite::Create(const std::string& given, const std::string& password) {
+    // The suite's files name each other, so they are named from the root.
+    const std::string folder = given.front() == '/' ? given : platform::CurrentFolder() + "/" + given;
     if (platform::FileExists(folder) && !platform::FindFiles(folder + "/*").empty()) {
         throw std::runtime_error("the folder " + folder + " is not empty");
     }
     SuiteSettings settings;
     settings.environment = folder + "/env";
     settings.hostDatabase = folder + "/host.db";
-    settings.hostProjects = folder + "/hostprojects";
-    settings.projectRoot = folder + "/varnel";
-    settings.project = kDefaultProject;
+    // The host keeps each project in a folder of its own under the one root, and the
+    // Varnel files of the project lie in the same folder.
+    settings.hostProjects = folder + "/projects";
+    settings.projectRoot = settings.hostProjects;
     settings.user = kDefaultUser;
     settings.password = password.empty() ? platform::RandomHex(12) : password;
 
-    for (const auto* sub : {&settings.environment, &settings.hostProjects, &settings.projectRoot}) {
-        MakeFolder(*sub);
-    }
+    MakeFolder(settings.environment);
+    MakeFolder(settings.projectRoot);
     WriteEnvironment(settings);
     CreateHostDatabase(settings);
     platform::WriteOwnerOnlyFile(folder + "/" + kSettingsFile, SettingsText(settings));
@@ -145,6 +147,10 @@ void Suite::SetSessionProject(const std::string& project) {
 }
 
 std::map<std::string, std::string> Suite::SessionParameters(const std::string& project) const {
+    if (project.empty()) {
+        throw std::runtime_error("the suite has no project yet: make one with `orvani project "
+                                 "create NAME`, or name one with --project");
+    }
     return {{"CONNECTSTRING", m_settings.hostDatabase},
             {"PROJECTNAME", project},
             {"USERNAME", m_settings.user},

@@ -33,11 +33,13 @@ public:
     const std::string& Folder() const { return m_folder; }
     const SuiteSettings& Settings() const { return m_settings; }
 
-    // The project a session opens: `option` when given, else the one created last.
+    // The project a session opens: `option` when given, else the one created last
+    // (empty before the first).
     std::string SessionProject(const std::string& option) const;
     // Remembers the project sessions open from now on.
     void SetSessionProject(const std::string& project);
-    // The parameters the host passes to EOVRNInit and the project-level exports.
+    // The parameters the host passes to EOVRNInit and the project-level exports; throws
+    // when no project is named.
     std::map<std::string, std::string> SessionParameters(const std::string& project) const;
     // Points the library at the suite's environment folder.
     void Enter() const;

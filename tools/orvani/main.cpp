@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     app.add_option("--project", context.projectOption,
                    "the project sessions open (default: the one created last)");
     AddCallCommands(app, context);
+    AddProjectCommands(app, context);
     AddMapCommands(app, context);
     AddHostCommands(app, context);
     AddDemoCommand(app, context);

@@ -80,6 +80,11 @@ void SetEnvironment(std::string_view name, std::string_view value) {
     setenv(std::string(name).c_str(), std::string(value).c_str(), 1);
 }
 
+std::string CurrentFolder() {
+    char path[4096];
+    return getcwd(path, sizeof path) ? std::string(path) : std::string(".");
+}
+
 std::string ExecutableFolder() {
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);

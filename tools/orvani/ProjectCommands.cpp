@@ -1,0 +1,187 @@
+// ProjectCommands.cpp - the host's part in making a project and its aspects:
+// `orvani project create NAME` and `orvani aspect add OBJECT TYPE`.
+#include "Commands.h"
+
+#include "HostCaller.h"
+#include "HostProject.h"
+#include "Suite.h"
+#include "platform/File.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr const char* kAspectSystem = "EOVRN";
+constexpr const char* kProjectDefaults = "Project TMX Defaults";
+constexpr const char* kAspectTypes[] = {"Project TMX Defaults",
+                                        "Node Control Software",
+                                        "Circuit",
+                                        "Type Circuit",
+                                        "DBSection",
+                                        "DBElement"};
+
+// A project name becomes a folder name: it must be a plain name.
+void CheckProjectName(const std::string& name) {
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of("\\/:*?\"<>|") == std::string::npos;
+    if (!plain) {
+        throw UsageError("\"" + name + "\" cannot name a project: use a plain folder name");
+    }
+}
+
+// The host's aspect type of this aspect system presented as `presentation`; 0 when
+// the host has none (no project registered the types yet).
+TwLong AspectTypeId(const tarnway::HostDatabase& db, const std::string& presentation) {
+    for (const auto& type : db.AspectTypes()) {
+        if (type.system == kAspectSystem && type.presentation == presentation) {
+            return type.id;
+        }
+    }
+    return 0;
+}
+
+// The project and, in it, the engineering object that carries its name.
+TwLong EnsureHostProject(tarnway::HostDatabase& db, const std::string& name) {
+    TwLong projectId = 0;
+    try {
+        projectId = db.ProjectId(name);
+    } catch (const std::runtime_error&) {
+        projectId = db.AddProject(name);
+    }
+    const auto objects = db.Objects(projectId);
+    if (std::none_of(objects.begin(), objects.end(),
+                     [&](const auto& object) { return object.customerId.name == name; })) {
+        db.AddObject(projectId, {name, "Project " + name, "", ""});
+    }
+    return projectId;
+}
+
+// The Project TMX Defaults aspect project creation put on the project's object.
+TwLong ProjectDefaultsAspect(const tarnway::HostDatabase& db, TwLong projectId) {
+    const TwLong typeId = AspectTypeId(db, kProjectDefaults);
+    for (const auto& aspect : db.Aspects(projectId)) {
+        if (aspect.typeId == typeId) {
+            return aspect.id;
+        }
+    }
+    return 0;
+}
+
+std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
+                                         const std::string& description) {
+    return {"ASPTYPEID:=" + std::to_string(typeId), "ASPINSTID:=" + std::to_string(aspectId),
+            "ASPINSTDESC=" + description};
+}
+
+int CreateProject(CommandContext& context, const std::string& name) {
+    CheckProjectName(name);
+    Suite suite(Suite::Locate(context.suiteOption));
+    suite.Enter();
+    const SuiteSettings& settings = suite.Settings();
+    auto db = tarnway::HostDatabase::Open(settings.hostDatabase);
+    const TwLong projectId = EnsureHostProject(db, name);
+    if (!platform::CreateDirectories(settings.ProjectPath(name))) {
+        throw std::runtime_error("cannot create the project folder " + settings.ProjectPath(name));
+    }
+    const bool isNew =
+        !platform::FileExists(settings.projectRoot + "/" + name + "/" + name + ".map");
+
+    HostCaller caller(suite, name);
+    const bool created = caller.Call("EOVRNPROJECTCREATE", {});
+    std::cout << "EOVRNProjectCreate: " << (created ? "TRUE" : "FALSE") << std::endl;
+    if (!created) {
+        return 1;
+    }
+    suite.SetSessionProject(name);
+    if (!isNew) {
+        std::cout << "project " << name << " exists; its registrations are up to date\n";
+        return 0;
+    }
+    // The host makes the Varnel project behind the new Project TMX Defaults aspect.
+    const TwLong aspectId = ProjectDefaultsAspect(db, projectId);
+    const bool mapped =
+        aspectId != 0 &&
+        caller.Call("EOVRNCREATE", CreateArguments(AspectTypeId(db, kProjectDefaults), aspectId,
+                                                   kProjectDefaults));
+    std::cout << "EOVRNCreate (" << kProjectDefaults << " " << aspectId
+              << "): " << (mapped ? "TRUE" : "FALSE") << std::endl;
+    return mapped ? 0 : 1;
+}
+
+struct AspectOptions {
+    std::string object;
+    std::string type;
+    std::string description;
+    std::vector<std::string> attributes;
+};
+
+int AddAspect(const CommandContext& context, const AspectOptions& options) {
+    if (std::find(std::begin(kAspectTypes), std::end(kAspectTypes), options.type) ==
+        std::end(kAspectTypes)) {
+        throw UsageError("\"" + options.type + "\" is not an aspect type of Varnel");
+    }
+    for (const auto& attribute : options.attributes) {
+        if (attribute.find('=') == std::string::npos || attribute.front() == '=') {
+            throw UsageError("malformed attribute \"" + attribute + "\": expected NAME=VALUE");
+        }
+    }
+    const Suite suite(Suite::Locate(context.suiteOption));
+    suite.Enter();
+    HostProject project(context);
+    tarnway::HostDatabase& db = project.Database();
+    const TwLong typeId = AspectTypeId(db, options.type);
+    if (typeId == 0) {
+        throw UsageError("the host has no aspect type \"" + options.type +
+                         "\" yet: create the project first");
+    }
+    const TwLong objectId = project.Object(options.object).id;
+    const TwLong aspectId = db.AddAspect({typeId, objectId, "", "", options.description});
+
+    HostCaller caller(suite, project.Name());
+    auto arguments = CreateArguments(typeId, aspectId, options.description);
+    arguments.insert(arguments.end(), options.attributes.begin(), options.attributes.end());
+    const bool created = caller.Call("EOVRNCREATE", arguments);
+    caller.EndSession();
+    if (!created) {
+        // The aspect system did not take the aspect on: the host does not keep it.
+        for (const auto& aspect : db.Aspects(project.Id())) {
+            if (aspect.id == aspectId) {
+                db.RemoveAspect(aspectId);
+            }
+        }
+    }
+    std::cout << "EOVRNCreate: " << (created ? "TRUE" : "FALSE") << "\n" << aspectId << std::endl;
+    return created ? 0 : 1;
+}
+
+} // namespace
+
+void AddProjectCommands(CLI::App& app, CommandContext& context) {
+    auto* project = app.add_subcommand("project", "Varnel projects of the suite");
+    project->require_subcommand(1);
+    auto* create = project->add_subcommand(
+        "create", "make project NAME as the host does: host project and object, "
+                  "EOVRNProjectCreate, then EOVRNCreate for its Project TMX Defaults aspect");
+    auto name = std::make_shared<std::string>();
+    create->add_option("NAME", *name, "the project's name")->required();
+    create->callback([&context, name] { context.exitCode = CreateProject(context, *name); });
+
+    auto* aspect = app.add_subcommand("aspect", "aspects of the session's project");
+    aspect->require_subcommand(1);
+    auto* add = aspect->add_subcommand(
+        "add", "the host adds an aspect of TYPE to OBJECT and calls EOVRNCreate; prints the "
+               "aspect's id last");
+    auto options = std::make_shared<AspectOptions>();
+    add->add_option("OBJECT", options->object, "the engineering object (its Customer ID name)")
+        ->required();
+    add->add_option("TYPE", options->type,
+                    "Project TMX Defaults, Node Control Software, Circuit, Type Circuit, "
+                    "DBSection or DBElement")
+        ->required();
+    add->add_option("--desc", options->description, "the aspect's description");
+    add->add_option("--attr", options->attributes, "an attribute NAME=VALUE for an import");
+    add->callback([&context, options] { context.exitCode = AddAspect(context, *options); });
+}
