@@ -1,6 +1,8 @@
 // ProjectAdminServer.cpp - the Varnel project administration server.
 #include "ProjectAdminServer.h"
 
+#include "platform/MessageBox.h"
+
 #include "VarnelFailure.h"
 #include "VarnelRequests.h"
 #include "VarnelStore.h"
@@ -121,6 +123,12 @@ std::string CopyNamed(const Args& args) {
     return name;
 }
 
+// The tool tells its user itself why an operation failed; the caller only learns
+// that it did, through LastError.
+void ShowFailure(const std::string& reason) {
+    MessageBoxA(nullptr, reason.c_str(), "Varnel", MB_OK | MB_ICONSTOP);
+}
+
 } // namespace
 
 ProjectAdminServer::ProjectAdminServer() : TableDispatch(Table()) {}
@@ -138,6 +146,7 @@ platform::DispatchMember ProjectAdminServer::Method(DISPID id, const char* name,
             return Variant::Bool(false);
         case Request::fail:
             m_lLastError = failedOnRequest;
+            ShowFailure(std::string(name) + " failed, as EOVRN_VARNEL_FAIL asks.");
             return Variant::Bool(false);
         case Request::none:
             break;
@@ -147,8 +156,11 @@ platform::DispatchMember ProjectAdminServer::Method(DISPID id, const char* name,
             m_lLastError = done;
         } catch (const VarnelFailure& failure) {
             m_lLastError = failure.Code();
-        } catch (const CFileException&) {
+            ShowFailure(failure.what());
+        } catch (const CFileException& e) {
             m_lLastError = fileFailure;
+            ShowFailure(std::string(name) + ": the file " + e.FileName() +
+                        " could not be read or written.");
         }
         if (made != nullptr && m_lLastError != done) {
             made->clear();

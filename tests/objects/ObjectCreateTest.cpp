@@ -66,7 +66,7 @@ TEST_F(ObjectCreateTest, GeneratedNamesMakeTheObjectAndAdvanceTheCounter) {
     }
     EXPECT_TRUE(fs::is_directory(NodeFolder("PUMP7")));
     EXPECT_EQ(Option("EOGenerateName", "LastNodeNumber"), "5");
-    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_TRUE(LibraryBoxes().empty());
 }
 
 TEST_F(ObjectCreateTest, NamesWithoutNumbersComeFromTheEONameOrTheDescription) {
@@ -99,7 +99,7 @@ TEST_F(ObjectCreateTest, RefusalByTheUserInVarnelIsDeclinedAndFailureIsFalse) {
     EXPECT_TRUE(Create("PUMP", 1));
     EXPECT_FALSE(m_mapping.m_bDeclined);
     EXPECT_EQ(m_mapping.m_strNewObjectName, "PUMP5");
-    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_TRUE(LibraryBoxes().empty());
 }
 
 TEST_F(ObjectCreateTest, NameThatIsMappedAlreadyIsRefused) {
@@ -137,10 +137,10 @@ TEST_F(ObjectCreateTest, TypeCircuitThatIsMappedAlreadyMayBeReferenced) {
     } cases[] = {{IDYES, TRUE, {}}, {IDNO, FALSE, {29}}};
     for (const auto& c : cases) {
         fs::remove_all(Project() / "nodes/pr_tc");
-        const std::size_t before = m_boxes.Shown().size();
+        const std::size_t before = LibraryBoxes().size();
         m_boxes.Answer(c.answer);
         EXPECT_EQ(Create("TC1", 3), c.result);
-        const auto& question = m_boxes.Shown().at(before);
+        const auto question = LibraryBoxes().at(before);
         EXPECT_EQ(question.text, "Do you want to create a  reference to type circuit TC1 ?");
         EXPECT_EQ(question.type & MB_TYPEMASK, MB_YESNO);
         EXPECT_EQ(ShownIds(), c.errors);
@@ -178,7 +178,7 @@ TEST_F(ObjectCreateTest, ImportCopiesTheNodesDataFilesWhateverTheirCase) {
     std::string text;
     copied >> text;
     EXPECT_EQ(text, "new");
-    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_TRUE(LibraryBoxes().empty());
 }
 
 TEST_F(ObjectCreateTest, ImportCopiesACircuitsFileWhenThereIsOne) {
@@ -216,11 +216,11 @@ TEST_F(ObjectCreateTest, NamesAndFoldersThatLeadOutOfTheProjectAreRefused) {
         for (const char* data5 : {"", "EXPORT"}) {
             m_attributes[ATTR_NAME] = name;
             m_attributes[ATTR_DATA5] = data5;
-            const std::size_t shown = m_boxes.Shown().size();
+            const std::size_t shown = LibraryBoxes().size();
             EXPECT_FALSE(Create("EO", 1)) << name;
-            ASSERT_EQ(m_boxes.Shown().size(), shown + 1) << name;
-            EXPECT_EQ(m_boxes.Shown().back().title, "Orvani - LPS #00228");
-            EXPECT_EQ(m_boxes.Shown().back().text,
+            ASSERT_EQ(LibraryBoxes().size(), shown + 1) << name;
+            EXPECT_EQ(LibraryBoxes().back().title, "Orvani - LPS #00228");
+            EXPECT_EQ(LibraryBoxes().back().text,
                       "The object name \"" + std::string(name) +
                           "\" is not allowed: it would lead out of the project folder. The "
                           "object was not created.");
@@ -285,14 +285,14 @@ TEST_F(ObjectCreateTest, ReimportCopiesFromTheHelpProjectAndListsItsRoot) {
     EXPECT_EQ(ReadIni("Project Roots", "NumOfRoots", productIni), "2");
     // Copied once already: the copy fails, which is no failure for a type circuit.
     ASSERT_TRUE(Create("EO", 3));
-    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_TRUE(LibraryBoxes().empty());
 
     // A node that cannot be copied back.
     m_attributes[ATTR_NAME] = "N9";
     m_attributes[ATTR_DATA4] = exportRoot + "\\EOVRN\\N9";
     EXPECT_FALSE(Create("EO", 1));
-    ASSERT_EQ(m_boxes.Shown().size(), 1u);
-    EXPECT_EQ(m_boxes.Shown()[0].text, "Cannot copy object between project \"eovrn\" and \"P\". "
+    ASSERT_EQ(LibraryBoxes().size(), 1u);
+    EXPECT_EQ(LibraryBoxes()[0].text, "Cannot copy object between project \"eovrn\" and \"P\". "
                                        "Probably node with name \"N9\" already exists.");
     EXPECT_EQ(Option("EOOptions", "BulkData"), "1");
 }
@@ -307,7 +307,7 @@ TEST_F(ObjectCreateTest, ReimportStopsWhenTheRootsListCannotBeRead) {
     ASSERT_TRUE(WritePrivateProfileStringA("Project Roots", "Root1", "c:\\a", productIni.c_str()));
     EXPECT_FALSE(Create("EO", 1));
     EXPECT_EQ(ShownIds(), (std::vector<unsigned>{211, 212}));
-    EXPECT_EQ(m_boxes.Shown()[1].text, "Cannot read Project Root \"Root2\" from file Product.ini.");
+    EXPECT_EQ(LibraryBoxes()[1].text, "Cannot read Project Root \"Root2\" from file Product.ini.");
     EXPECT_FALSE(fs::exists(NodeFolder("N1")));
 }
 
@@ -328,14 +328,14 @@ TEST_F(ObjectCreateTest, ProjectAspectsAndTypeNumbers) {
     m_environment.Set("EOVRN_VARNEL_FAIL", "CreateProject");
     m_environment.Unset("EOVRN_VARNEL_REFUSE");
     EXPECT_FALSE(m_mapping.VRNICreate("R", m_root, "EO", 0, "", &m_attributes));
-    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_TRUE(LibraryBoxes().empty());
 
     EXPECT_FALSE(m_mapping.VRNICreate("", m_root, "EO", 1, "", &m_attributes));
     EXPECT_FALSE(m_mapping.VRNICreate("P", "", "EO", 1, "", &m_attributes));
-    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_TRUE(LibraryBoxes().empty());
     EXPECT_FALSE(Create("EO", 4));
     EXPECT_EQ(ShownIds(), std::vector<unsigned>{30});
-    EXPECT_EQ(m_boxes.Shown()[0].text, "VRN aspect type is not valid ( VRNNR= \"4\" ).");
+    EXPECT_EQ(LibraryBoxes()[0].text, "VRN aspect type is not valid ( VRNNR= \"4\" ).");
 }
 
 } // namespace

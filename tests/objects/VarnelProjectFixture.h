@@ -61,9 +61,13 @@ protected:
     }
 
     // The ids in the titles of the error and warning boxes shown, in order.
+    // The library's boxes: Varnel's own failure boxes are the tool's business.
+    std::vector<platform::MessageBoxRequest> LibraryBoxes() const {
+        return m_boxes.ShownExcept("Varnel");
+    }
     std::vector<unsigned> ShownIds() const {
         std::vector<unsigned> ids;
-        for (const auto& box : m_boxes.Shown()) {
+        for (const auto& box : LibraryBoxes()) {
             unsigned id = 0;
             const std::size_t hash = box.title.rfind('#');
             if (hash != std::string::npos &&

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 class RecordingBoxes {
@@ -20,6 +21,16 @@ public:
 
     void Answer(int button) { m_answers.push_back(button); }
     const std::vector<platform::MessageBoxRequest>& Shown() const { return m_shown; }
+    // The boxes not titled `title`: what the library showed, less a tool's own boxes.
+    std::vector<platform::MessageBoxRequest> ShownExcept(const std::string& title) const {
+        std::vector<platform::MessageBoxRequest> shown;
+        for (const auto& box : m_shown) {
+            if (box.title != title) {
+                shown.push_back(box);
+            }
+        }
+        return shown;
+    }
 
 private:
     class Provider final : public platform::MessageBoxProvider {

@@ -208,7 +208,12 @@ TEST_F(VarnelServerTest, ViewsListsAndFilesAreReportedInBoxes) {
     EXPECT_FALSE(m_admin.PrintList("P", m_root, 4));
     EXPECT_FALSE(m_admin.ShowFile(m_folder / "missing.log"));
     EXPECT_LT(m_admin.LastError(), -1);
-    EXPECT_EQ(m_boxes.Shown().size(), 5u);
+    // Each failure is told in a box of the tool's own.
+    ASSERT_EQ(m_boxes.Shown().size(), 9u);
+    for (std::size_t i = 5; i < 9; ++i) {
+        EXPECT_EQ(m_boxes.Shown()[i].title, "Varnel");
+        EXPECT_EQ(m_boxes.Shown()[i].type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+    }
 }
 
 TEST_F(VarnelServerTest, OptionsLocksAndNodeOperationsChangeTheFiles) {

@@ -27,3 +27,6 @@ void AddHostCommands(CLI::App& app, CommandContext& context);
 void AddDemoCommand(CLI::App& app, CommandContext& context);
 
 int RunSetup(const std::string& folder, const std::string& password);
+
+// Parses one command line (without the program's name) and runs it; the exit code.
+int RunCommandLine(std::vector<std::string> arguments);

@@ -105,7 +105,8 @@ Suite::Suite(std::string folder) : m_folder(std::move(folder)) {
 
 Suite Suite::Create(const std::string& given, const std::string& password) {
     // The suite's files name each other, so they are named from the root.
-    const std::string folder = given.front() == '/' ? given : platform::CurrentFolder() + "/" + given;
+    const std::string folder =
+        given.front() == '/' ? given : platform::CurrentFolder() + "/" + given;
     if (platform::FileExists(folder) && !platform::FindFiles(folder + "/*").empty()) {
         throw std::runtime_error("the folder " + folder + " is not empty");
     }

@@ -2,30 +2,6 @@
 // library like the host does and calls its exports.
 #include "Commands.h"
 
-#include <CLI/CLI.hpp>
-#include <exception>
-#include <iostream>
-
 int main(int argc, char** argv) {
-    CLI::App app{"orvani - the Orvani host simulator for the Varnel aspect system"};
-    app.require_subcommand(1);
-    CommandContext context;
-    app.add_option("--suite", context.suiteOption, "the suite folder (default: $ORVANI_SUITE)");
-    app.add_option("--project", context.projectOption,
-                   "the project sessions open (default: the one created last)");
-    AddCallCommands(app, context);
-    AddProjectCommands(app, context);
-    AddMapCommands(app, context);
-    AddHostCommands(app, context);
-    AddDemoCommand(app, context);
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? 0 : 2;
-    } catch (const std::exception& e) {
-        std::cerr << "orvani: " << e.what() << "\n";
-        return 2;
-    }
-    return context.exitCode;
+    return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }
