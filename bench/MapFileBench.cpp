@@ -2,6 +2,9 @@
 // reload every dispatched command begins with, and one change cycle as a command that
 // changes the map runs it (change-mode reload, one record changed, write-back).
 //
+// A dispatched command on that map: the dispatcher's reload, the look-up of the
+// aspect's record at the end of the map, and a worker that does nothing.
+//
 // The change cycle runs with the changer's race wait set to 0: the wait is a fixed
 // 1000 ms pause on top of the figure shown.
 #include "mapping/VRNIMapping.h"
@@ -14,6 +17,16 @@
 #include <string>
 
 namespace {
+
+// The mapping object with a Lock/Unlock worker that does nothing, so that a
+// dispatched command measures the dispatcher alone.
+class QuietMapping final : public CVRNIMapping {
+public:
+    BOOL VRNILockUnlock(const std::string&, const std::string&, const std::string&,
+                        LONG) override {
+        return TRUE;
+    }
+};
 
 // A project folder with a full map: the version record, six aspect types and
 // instance records with names and placements of typical lengths.
@@ -42,6 +55,7 @@ public:
     ~FullMap() { platform::RemoveDirectoryTree(m_root); }
 
     CVRNIMapping& Mapping() { return m_mapping; }
+    std::int32_t LastInstance() const { return m_mapping.m_MapList.back()->m_lAspInstId; }
     double FileSize() const {
         return static_cast<double>(platform::ReadWholeFile(m_mapping.m_szFileName).size());
     }
@@ -61,7 +75,7 @@ private:
     }
 
     std::string m_root;
-    CVRNIMapping m_mapping;
+    QuietMapping m_mapping;
 };
 
 void BM_ReloadFullMap(benchmark::State& state) {
@@ -91,5 +105,23 @@ void BM_ChangeCycleFullMap(benchmark::State& state) {
     state.counters["file_bytes"] = map.FileSize();
 }
 BENCHMARK(BM_ChangeCycleFullMap)->Unit(benchmark::kMillisecond);
+
+void BM_DispatchOnFullMap(benchmark::State& state) {
+    FullMap map;
+    map.Mapping().ReadAgainMapFile(TRUE);
+    MappingCall call;
+    call.strProject = "P";
+    call.lAspTypeId = 103;
+    call.lAspInstId = map.LastInstance();
+    call.nCommand = CMD_LOCK_UNLOCK;
+    for (auto _ : state) {
+        if (!map.Mapping().VRNIMapping(call)) {
+            state.SkipWithError("dispatch failed");
+            break;
+        }
+    }
+    state.counters["file_bytes"] = map.FileSize();
+}
+BENCHMARK(BM_DispatchOnFullMap)->Unit(benchmark::kMillisecond);
 
 } // namespace
