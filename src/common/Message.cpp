@@ -68,6 +68,11 @@ std::string& GLoadString(UINT id, std::string& text) {
     return text;
 }
 
+std::string GLoadString(UINT id) {
+    std::string text;
+    return GLoadString(id, text);
+}
+
 const char* GLoadString(UINT id, std::string* text) { return GLoadString(id, *text).c_str(); }
 
 std::string GBaseName(std::string_view path) {

@@ -30,6 +30,8 @@ int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 // Loads string `id` into `text`; when it does not exist, empties `text` and throws
 // CResourceException.
 std::string& GLoadString(UINT id, std::string& text);
+// The same, as a new string.
+std::string GLoadString(UINT id);
 // The same, returning the text's characters (valid while `text` lives).
 const char* GLoadString(UINT id, std::string* text);
 

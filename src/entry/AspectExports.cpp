@@ -18,8 +18,7 @@ struct AspectView {
 };
 
 bool ReadAspectView(TwParamList params, AspectView& read) {
-    return ReadLongParam(params, "ASPTYPEID", read.aspTypeId) &&
-           ReadLongParam(params, "ASPINSTID", read.aspInstId) &&
+    return ReadAspectParams(params, read.aspTypeId, read.aspInstId) &&
            ReadStringParam(params, "VIEWNAME", read.view);
 }
 
@@ -53,8 +52,7 @@ BOOL EOVRNCreate(SessionValue session, TwParamList params) {
     LONG aspTypeId = 0;
     LONG aspInstId = 0;
     std::string description;
-    if (!mapping || !ReadLongParam(params, "ASPTYPEID", aspTypeId) ||
-        !ReadLongParam(params, "ASPINSTID", aspInstId) ||
+    if (!mapping || !ReadAspectParams(params, aspTypeId, aspInstId) ||
         !ReadStringParam(params, "ASPINSTDESC", description)) {
         return FALSE;
     }
@@ -80,8 +78,7 @@ BOOL EOVRNDelete(SessionValue session, TwParamList params) {
     CVRNIMapping* mapping = BeginSessionExport(session);
     LONG aspTypeId = 0;
     LONG aspInstId = 0;
-    if (!mapping || !ReadLongParam(params, "ASPTYPEID", aspTypeId) ||
-        !ReadLongParam(params, "ASPINSTID", aspInstId)) {
+    if (!mapping || !ReadAspectParams(params, aspTypeId, aspInstId)) {
         return FALSE;
     }
     std::string eoName, eoDescription;
@@ -130,8 +127,7 @@ BOOL EOVRNInstantiate(SessionValue session, TwParamList params) {
     CVRNIMapping* mapping = BeginSessionExport(session);
     LONG aspTypeId = 0;
     LONG aspInstId = 0;
-    if (!mapping || !ReadLongParam(params, "ASPTYPEID", aspTypeId) ||
-        !ReadLongParam(params, "ASPINSTID", aspInstId)) {
+    if (!mapping || !ReadAspectParams(params, aspTypeId, aspInstId)) {
         return FALSE;
     }
     return mapping->VRNIMapping(

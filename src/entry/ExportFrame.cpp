@@ -31,6 +31,11 @@ bool ReadLongParam(TwParamList params, const char* name, LONG& value) {
     return TwFindLongParam(params, name, &value) != 0;
 }
 
+bool ReadAspectParams(TwParamList params, LONG& aspTypeId, LONG& aspInstId) {
+    return ReadLongParam(params, "ASPTYPEID", aspTypeId) &&
+           ReadLongParam(params, "ASPINSTID", aspInstId);
+}
+
 CVRNIMapping* BeginSessionExport(std::uintptr_t session) {
     if (session == 0 || !InitMessagesForExport()) {
         return nullptr;

@@ -20,6 +20,8 @@ BOOL InitMessagesForExport();
 bool ReadStringParam(TwParamList params, const char* name, std::string& value);
 // A required long parameter.
 bool ReadLongParam(TwParamList params, const char* name, LONG& value);
+// "ASPTYPEID" and "ASPINSTID", the aspect most exports work on.
+bool ReadAspectParams(TwParamList params, LONG& aspTypeId, LONG& aspInstId);
 
 class CVRNIMapping;
 struct MappingCall;

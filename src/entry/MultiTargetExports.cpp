@@ -49,8 +49,7 @@ BOOL RunMultiTarget(SessionValue session, TwParamList params, int command) {
     LONG aspTypeId = 0;
     LONG aspInstId = 0;
     std::string view;
-    if (!mapping || !ReadLongParam(params, "ASPTYPEID", aspTypeId) ||
-        !ReadLongParam(params, "ASPINSTID", aspInstId) ||
+    if (!mapping || !ReadAspectParams(params, aspTypeId, aspInstId) ||
         !ReadStringParam(params, "VIEWNAME", view)) {
         return FALSE;
     }

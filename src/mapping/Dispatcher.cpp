@@ -34,12 +34,9 @@ enum : UINT {
     IDM_GENERATE_DB_ON_DEFAULTS = 224,
 };
 
-std::string LoadString(UINT id) {
-    std::string text;
-    return GLoadString(id, text);
+void Trace(const std::string& text) {
+    TraceMessage(text.c_str());
 }
-
-void Trace(const std::string& text) { TraceMessage(text.c_str()); }
 
 // One pair of enclosing parentheses off a text longer than two characters.
 std::string WithoutParentheses(const std::string& text) {
@@ -49,7 +46,9 @@ std::string WithoutParentheses(const std::string& text) {
     return text;
 }
 
-bool HoldsLockFromReload(int command) { return command == CMD_DELETE || command == CMD_DUPLICATE; }
+bool HoldsLockFromReload(int command) {
+    return command == CMD_DELETE || command == CMD_DUPLICATE;
+}
 
 } // namespace
 
@@ -72,10 +71,8 @@ BOOL CVRNIMapping::AppendAndWrite(std::unique_ptr<CMapParam> record) {
 // an object that already exists.
 BOOL CVRNIMapping::AppendReference(std::unique_ptr<CMapParam> record, const std::string& name,
                                    LONG aspInstId) {
-    record->m_strName = name;
-    record->m_lAspInstId = aspInstId;
-    record->m_strNodeName = record->m_strPCProgItem = record->m_strInstanceName = "0";
-    return AppendAndWrite(std::move(record));
+    return AppendAndWrite(
+        CMapParam::Unplaced(record->m_lAspTypeId, record->m_lAspTypeNo, aspInstId, name));
 }
 
 BOOL CVRNIMapping::UnregisterDeclinedAspect(LONG aspInstId) {
@@ -92,11 +89,11 @@ BOOL CVRNIMapping::VRNIMapping(const MappingCall& call) {
     Trace("VRNMapping 1: \nConnect : " + call.strConnect + "\nProjectName : " + call.strProject +
           "\nEOName : " + call.strEOName + "\nAspTypeId : " + std::to_string(call.lAspTypeId) +
           "\nAspInstId : " + std::to_string(call.lAspInstId) +
-          "\nEobAspSrcId : " + std::to_string(call.lAspSrcId) + "\nViewName : " +
-          call.strViewName + "\nProjectRoot : " + call.strProjectRoot + "\nAspInstDesc : " +
-          call.strAspInstDesc + "\nSrcProjectName : " + call.strSrcProjectName);
+          "\nEobAspSrcId : " + std::to_string(call.lAspSrcId) + "\nViewName : " + call.strViewName +
+          "\nProjectRoot : " + call.strProjectRoot + "\nAspInstDesc : " + call.strAspInstDesc +
+          "\nSrcProjectName : " + call.strSrcProjectName);
 
-    if (call.strViewName == LoadString(IDS_HELP_VIEW)) {
+    if (call.strViewName == GLoadString(IDS_HELP_VIEW)) {
         ShowCommandHelp(call.strViewName, call.nCommand);
         return TRUE;
     }
@@ -162,8 +159,8 @@ BOOL CVRNIMapping::RunCommand(const MappingCall& call, DispatchLookup& found) {
             return FALSE;
         }
         return VRNIOpen(project, root, call.lAspInstId, W.m_strName, W.m_lAspTypeNo,
-                        call.strViewName, W.m_strNodeName, W.m_strPCProgItem,
-                        W.m_strInstanceName, T);
+                        call.strViewName, W.m_strNodeName, W.m_strPCProgItem, W.m_strInstanceName,
+                        T);
     case CMD_PRINT:
         return VRNIPrint(project, root, W.m_strName, W.m_lAspTypeNo, call.strViewName);
     case CMD_DUPLICATE:
@@ -181,7 +178,7 @@ BOOL CVRNIMapping::RunCommand(const MappingCall& call, DispatchLookup& found) {
         if (tn != TYPE_NODE || W.m_strName.empty()) {
             return FALSE;
         }
-        return call.nCommand == CMD_CONVERT ? VRNIConvert(project, root, W.m_strName, tn)
+        return call.nCommand == CMD_CONVERT   ? VRNIConvert(project, root, W.m_strName, tn)
                : call.nCommand == CMD_EXTRACT ? VRNIExtract(project, root, W.m_strName, tn)
                                               : VRNISplit(project, root, W.m_strName, tn);
     case CMD_UPDATE_PARAMETER:
@@ -192,7 +189,7 @@ BOOL CVRNIMapping::RunCommand(const MappingCall& call, DispatchLookup& found) {
             return TRUE;
         }
         if ((tn != TYPE_CIRCUIT && tn != TYPE_TYPE_CIRCUIT) ||
-            T == LoadString(IDS_TYPE_CIRCUIT_ASPECT)) {
+            T == GLoadString(IDS_TYPE_CIRCUIT_ASPECT)) {
             GErrorMessage(IDM_NOT_DB_OR_CIRCUIT, MB_OK);
             return TRUE;
         }
@@ -204,7 +201,7 @@ BOOL CVRNIMapping::RunCommand(const MappingCall& call, DispatchLookup& found) {
         }
         return DispatchLogged(call, found);
     case CMD_INITIALIZE:
-        if (tn < TYPE_NODE || tn > TYPE_TYPE_CIRCUIT || T == LoadString(IDS_TYPE_CIRCUIT_ASPECT) ||
+        if (tn < TYPE_NODE || tn > TYPE_TYPE_CIRCUIT || T == GLoadString(IDS_TYPE_CIRCUIT_ASPECT) ||
             W.m_strName.empty()) {
             GErrorMessage(IDM_NOT_NODE_OR_CIRCUIT, MB_OK);
             return FALSE;
@@ -299,10 +296,10 @@ BOOL CVRNIMapping::DispatchDuplicate(const MappingCall& call, DispatchLookup& fo
         ReleaseMapLock();
         return FALSE;
     }
-    const std::string typeCircuitFile =
-        call.strProjectRoot + "\\" + call.strProject + "\\" + LoadString(IDS_NODES) + "\\" +
-        LoadString(IDS_PR_TC) + "\\" + LoadString(IDS_TCDATA) + "\\" + W.m_strName +
-        LoadString(IDS_INI_ENDING);
+    const std::string typeCircuitFile = call.strProjectRoot + "\\" + call.strProject + "\\" +
+                                        GLoadString(IDS_NODES) + "\\" + GLoadString(IDS_PR_TC) +
+                                        "\\" + GLoadString(IDS_TCDATA) + "\\" + W.m_strName +
+                                        GLoadString(IDS_INI_ENDING);
     // A type circuit of another project, or one already shared, is referred to, not
     // copied.
     if ((tn == TYPE_TYPE_CIRCUIT && !platform::FileExists(typeCircuitFile)) ||
@@ -312,8 +309,7 @@ BOOL CVRNIMapping::DispatchDuplicate(const MappingCall& call, DispatchLookup& fo
     }
     ReleaseMapLock();
     if (!VRNIDuplicate(call.strProject, call.strProjectRoot, W.m_strName, call.strProject,
-                       call.strProjectRoot, W.m_lAspTypeNo, call.strAspInstDesc,
-                       call.strEOName)) {
+                       call.strProjectRoot, W.m_lAspTypeNo, call.strAspInstDesc, call.strEOName)) {
         return FALSE;
     }
     return RecordCopy(call, std::move(found.W));
@@ -333,8 +329,8 @@ BOOL CVRNIMapping::DispatchLibraryDuplicate(const MappingCall& call, DispatchLoo
     }
     ReleaseMapLock();
     if (!VRNIDuplicate(call.strSrcProjectName, call.strProjectRoot, call.strSrcObjectName,
-                       call.strProject, call.strProjectRoot, call.lSrcTypeNo,
-                       call.strAspInstDesc, call.strEOName)) {
+                       call.strProject, call.strProjectRoot, call.lSrcTypeNo, call.strAspInstDesc,
+                       call.strEOName)) {
         return FALSE;
     }
     return RecordCopy(call, std::move(found.W));
@@ -356,16 +352,16 @@ BOOL CVRNIMapping::RecordCopy(const MappingCall& call, std::unique_ptr<CMapParam
 BOOL CVRNIMapping::DispatchUpdateParameter(const MappingCall& call, DispatchLookup& found) {
     const CMapParam& W = *found.W;
     const std::string& T = found.strAspTypeName;
-    if (T == LoadString(IDS_TYPE_CIRCUIT_ASPECT)) {
+    if (T == GLoadString(IDS_TYPE_CIRCUIT_ASPECT)) {
         GErrorMessage(IDM_UPDATE_ON_TYPE_CIRCUIT, MB_OK);
         return FALSE;
     }
     const std::string options =
         call.strProjectRoot + "\\" + call.strProject + "\\" + call.strProject + ".ini";
     std::string designation = call.strEOName;
-    if (static_cast<int>(GetPrivateProfileIntA("EOOptions", "AbsRefDesInstanceName", 0,
-                                               options.c_str())) > 0) {
-        const int kind = T == LoadString(IDS_CIRCUIT_ASPECT) ? 3 : 2;
+    if (static_cast<int>(
+            GetPrivateProfileIntA("EOOptions", "AbsRefDesInstanceName", 0, options.c_str())) > 0) {
+        const int kind = T == GLoadString(IDS_CIRCUIT_ASPECT) ? 3 : 2;
         if (!GetValueFromAbsRefDesign(kind, call.lAspInstId, "", designation)) {
             return FALSE;
         }
@@ -376,16 +372,16 @@ BOOL CVRNIMapping::DispatchUpdateParameter(const MappingCall& call, DispatchLook
     const std::string header =
         WithoutParentheses(designation) + "_" + WithoutParentheses(call.strAspInstDesc);
     m_nLogOpened = OpenLogFile();
-    const BOOL result = VRNIUpdateParameter(
-        call.nMultiTarget, call.strProject, call.strProjectRoot, call.lAspInstId, W.m_strName,
-        W.m_lAspTypeNo, call.strViewName, W.m_strNodeName, W.m_strPCProgItem, W.m_strInstanceName,
-        header, T, call.strEOName);
+    const BOOL result = VRNIUpdateParameter(call.nMultiTarget, call.strProject, call.strProjectRoot,
+                                            call.lAspInstId, W.m_strName, W.m_lAspTypeNo,
+                                            call.strViewName, W.m_strNodeName, W.m_strPCProgItem,
+                                            W.m_strInstanceName, header, T, call.strEOName);
     CloseLogFile();
     if (result) {
         return TRUE;
     }
     if (found.lTypeNo != TYPE_PROJECT_DEFAULTS &&
-        call.strViewName == LoadString(IDS_NODE_FUNCTION_CHART)) {
+        call.strViewName == GLoadString(IDS_NODE_FUNCTION_CHART)) {
         ReleaseMapLock();
     }
     return FALSE;

@@ -89,15 +89,7 @@ BOOL CVRNIMapping::UpdateMapRecord(LONG lAspInstId, const std::string& strNodeNa
 
 BOOL CVRNIMapping::AddAspectTypeRecord(LONG lAspTypeId, LONG lAspTypeNo,
                                        const std::string& strName) {
-    auto record = std::make_unique<CMapParam>();
-    record->m_lAspTypeId = lAspTypeId;
-    record->m_lAspTypeNo = lAspTypeNo;
-    record->m_lAspInstId = 0;
-    record->m_strName = strName;
-    record->m_strNodeName = "0";
-    record->m_strPCProgItem = "0";
-    record->m_strInstanceName = "0";
-    m_MapList.push_back(std::move(record));
+    m_MapList.push_back(CMapParam::Unplaced(lAspTypeId, lAspTypeNo, 0, strName));
 
     // Project creation makes the file this way; nobody else can hold the new map, and
     // when the file cannot be written the caller reports it.

@@ -5,6 +5,17 @@
 
 #include <stdexcept>
 
+std::unique_ptr<CMapParam> CMapParam::Unplaced(std::int32_t typeId, std::int32_t typeNo,
+                                               std::int32_t instId, std::string name) {
+    auto record = std::make_unique<CMapParam>();
+    record->m_lAspTypeId = typeId;
+    record->m_lAspTypeNo = typeNo;
+    record->m_lAspInstId = instId;
+    record->m_strName = std::move(name);
+    record->m_strNodeName = record->m_strPCProgItem = record->m_strInstanceName = "0";
+    return record;
+}
+
 void CMapParam::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_lAspTypeId << m_lAspTypeNo << m_lAspInstId;

@@ -24,6 +24,10 @@ public:
     static constexpr std::int32_t kVersionTypeId = 1111111111;
     static constexpr std::int32_t kVersionTypeNo = 111;
 
+    // A record that is not placed anywhere: its three placement strings are "0".
+    static std::unique_ptr<CMapParam> Unplaced(std::int32_t typeId, std::int32_t typeNo,
+                                               std::int32_t instId, std::string name);
+
     // The record's fields in file order: three 32-bit numbers, then the four strings.
     void Serialize(CArchive& ar);
 };

@@ -23,8 +23,8 @@ BOOL CVRNIMapping::VRNIDelete(const std::string&, const std::string&, LONG, cons
     return NotAvailable("Delete");
 }
 
-BOOL CVRNIMapping::VRNIOpen(const std::string&, const std::string&, LONG, const std::string&,
-                            LONG, const std::string&, const std::string&, const std::string&,
+BOOL CVRNIMapping::VRNIOpen(const std::string&, const std::string&, LONG, const std::string&, LONG,
+                            const std::string&, const std::string&, const std::string&,
                             const std::string&, const std::string&) {
     return NotAvailable("Open");
 }
@@ -35,8 +35,8 @@ BOOL CVRNIMapping::VRNIPrint(const std::string&, const std::string&, const std::
 }
 
 BOOL CVRNIMapping::VRNIDuplicate(const std::string&, const std::string&, const std::string&,
-                                 const std::string&, const std::string&, LONG,
-                                 const std::string&, const std::string&) {
+                                 const std::string&, const std::string&, LONG, const std::string&,
+                                 const std::string&) {
     return NotAvailable("Duplicate");
 }
 
@@ -69,8 +69,7 @@ BOOL CVRNIMapping::VRNILockUnlock(const std::string&, const std::string&, const 
 BOOL CVRNIMapping::VRNIUpdateParameter(int, const std::string&, const std::string&, LONG,
                                        const std::string&, LONG, const std::string&,
                                        const std::string&, const std::string&, const std::string&,
-                                       const std::string&, const std::string&,
-                                       const std::string&) {
+                                       const std::string&, const std::string&, const std::string&) {
     return NotAvailable("Update Parameter");
 }
 

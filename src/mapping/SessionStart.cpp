@@ -32,11 +32,6 @@ constexpr UINT kVersionQuestionType = MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTT
 // Successful single-instance checks in this process; never decreased.
 int g_nInstanceChecks = 0;
 
-std::string LoadString(UINT id) {
-    std::string text;
-    return GLoadString(id, text);
-}
-
 // The printf form of `format` with one string argument.
 std::string Format(const char* format, const std::string& argument) {
     std::vector<char> text(std::char_traits<char>::length(format) + argument.size() + 1);
@@ -44,7 +39,9 @@ std::string Format(const char* format, const std::string& argument) {
     return text.data();
 }
 
-void Trace(const std::string& text) { TraceMessage(text.c_str()); }
+void Trace(const std::string& text) {
+    TraceMessage(text.c_str());
+}
 
 // The installed Varnel versions of the suite's product.ini, "Version1" … "Version<n>".
 bool VersionInstalled(const std::string& productIni, const std::string& version) {
@@ -63,7 +60,7 @@ bool VersionInstalled(const std::string& productIni, const std::string& version)
 }
 
 bool VarnelWindowOpen() {
-    const std::string marker = LoadString(IDS_VARNEL_WINDOW);
+    const std::string marker = GLoadString(IDS_VARNEL_WINDOW);
     for (const auto& title : platform::TopLevelWindowTitles()) {
         if (title.find(marker) != std::string::npos) {
             return true;
@@ -105,16 +102,16 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
                             const std::string& /*password*/, const std::string& projectRoot) {
     m_strProject = project;
     m_strProjectRoot = projectRoot;
-    m_strHostTitle = LoadString(IDS_HOST_TITLE);
+    m_strHostTitle = GLoadString(IDS_HOST_TITLE);
     ReadTraceSwitch();
     Trace("VRNIInit: \nProject name: " + project + "\nProj.Root : " + projectRoot);
 
     m_Brennikenv = GetEnvDirectory();
     Trace(Format("m_Brennikenv is %s ", m_Brennikenv));
     const std::string base = projectRoot + "\\" + project + "\\" + project;
-    m_szFileName = base + LoadString(IDS_MAP_ENDING);
-    m_szLockFileName = base + LoadString(IDS_LOCK_ENDING);
-    m_szSavFileName = base + LoadString(IDS_SAVE_ENDING);
+    m_szFileName = base + GLoadString(IDS_MAP_ENDING);
+    m_szLockFileName = base + GLoadString(IDS_LOCK_ENDING);
+    m_szSavFileName = base + GLoadString(IDS_SAVE_ENDING);
     Trace(Format("m_szFileName is %s ", m_szFileName));
     Trace(Format("m_szLockFileName is %s ", m_szLockFileName));
     Trace(Format("m_szSavFileName is %s ", m_szSavFileName));
@@ -123,7 +120,7 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
     }
 
     m_strVRNVersion = kVarnelVersion;
-    const std::string productIni = m_Brennikenv + "\\" + LoadString(IDS_PRODUCT_INI);
+    const std::string productIni = m_Brennikenv + "\\" + GLoadString(IDS_PRODUCT_INI);
     const auto options = std::make_unique<CEOOptions>();
     if (!options->SetPath(projectRoot, project)) {
         return FALSE;
@@ -157,9 +154,9 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
         ++g_nInstanceChecks;
     }
 
-    m_strProjectAdminProgId = LoadString(IDS_PROJECT_ADMIN_PROG) + m_strVRNVersion;
+    m_strProjectAdminProgId = GLoadString(IDS_PROJECT_ADMIN_PROG) + m_strVRNVersion;
     if (!m_IProjectAdmin.CreateDispatch(m_strProjectAdminProgId)) {
-        SessionBox(Format(LoadString(IDS_ADMIN_NOT_STARTED).c_str(), m_strVRNVersion), kBoxType);
+        SessionBox(Format(GLoadString(IDS_ADMIN_NOT_STARTED).c_str(), m_strVRNVersion), kBoxType);
         return FALSE;
     }
 

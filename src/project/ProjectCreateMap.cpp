@@ -16,15 +16,7 @@ using namespace projectcreate;
 namespace {
 
 std::unique_ptr<CMapParam> MakeRecord(LONG lAspTypeId, LONG lAspTypeNo, const std::string& name) {
-    auto record = std::make_unique<CMapParam>();
-    record->m_lAspTypeId = lAspTypeId;
-    record->m_lAspTypeNo = lAspTypeNo;
-    record->m_lAspInstId = 0;
-    record->m_strName = name;
-    record->m_strNodeName = "0";
-    record->m_strPCProgItem = "0";
-    record->m_strInstanceName = "0";
-    return record;
+    return CMapParam::Unplaced(lAspTypeId, lAspTypeNo, 0, name);
 }
 
 } // namespace
