@@ -180,7 +180,7 @@ std::vector<platform::DispatchMember> ProjectAdminServer::Table() {
     auto create = [this](ObjectKind kind) {
         return [this, kind](Args& args) {
             const std::string& name = args[2].AsString();
-            CreateObject(TreeOf(args), kind, name, DefaultSpecification(kind));
+            CreateObject(TreeOf(args), kind, name, DefaultObjectValues(kind));
             m_strLastObjectName = name;
         };
     };
@@ -188,7 +188,7 @@ std::vector<platform::DispatchMember> ProjectAdminServer::Table() {
         return [this, kind](Args& args) {
             const std::string& name = args[2].AsString();
             CreateObject(TreeOf(args), kind, name,
-                         ImportedSpecification(kind, StringsFrom(args, 3)));
+                         ImportedObjectValues(kind, StringsFrom(args, 3)));
             m_strLastObjectName = name;
         };
     };

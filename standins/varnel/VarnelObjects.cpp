@@ -12,7 +12,7 @@
 namespace varnel {
 namespace {
 
-constexpr const char* kSpecification = "Specification";
+constexpr const char* kValuesSection = "Specification";
 constexpr const char* kAdministration = "Administration";
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
@@ -22,14 +22,14 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
            });
 }
 
-void Set(Specification& specification, const std::string& key, const std::string& value) {
-    for (auto& [k, v] : specification) {
+void Set(ObjectValues& objectValues, const std::string& key, const std::string& value) {
+    for (auto& [k, v] : objectValues) {
         if (k == key) {
             v = value;
             return;
         }
     }
-    specification.emplace_back(key, value);
+    objectValues.emplace_back(key, value);
 }
 
 // "RK 820 with SW 4.0" is a node type followed by its version; the version keeps
@@ -150,19 +150,19 @@ void WriteEmptyFile(const std::string& path) {
 
 } // namespace
 
-Specification DefaultSpecification(ObjectKind kind) {
-    Specification specification{{"QDLVersion", "4.6/0"},
+ObjectValues DefaultObjectValues(ObjectKind kind) {
+    ObjectValues objectValues{{"QDLVersion", "4.6/0"},
                                 {"NodeType", "RK 820 with SW ZT19-MOR63*"},
                                 {"NodeTypeVers", " 4.0"}};
     if (kind == ObjectKind::node) {
-        specification.emplace_back("Address", "1,1,1");
+        objectValues.emplace_back("Address", "1,1,1");
     }
-    return specification;
+    return objectValues;
 }
 
-Specification ImportedSpecification(ObjectKind kind, const std::vector<std::string>& values) {
+ObjectValues ImportedObjectValues(ObjectKind kind, const std::vector<std::string>& values) {
     const std::vector<std::string> keys = ImportKeys(kind);
-    Specification specification = DefaultSpecification(kind);
+    ObjectValues objectValues = DefaultObjectValues(kind);
     std::string netNode;
     std::string busStation;
     for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
@@ -175,32 +175,32 @@ Specification ImportedSpecification(ObjectKind kind, const std::vector<std::stri
             }
             if (key == "NodeType") {
                 const auto [type, version] = SplitNodeType(value);
-                Set(specification, "NodeType", type);
+                Set(objectValues, "NodeType", type);
                 if (!version.empty()) {
-                    Set(specification, "NodeTypeVers", version);
+                    Set(objectValues, "NodeTypeVers", version);
                 }
                 continue;
             }
         }
         netNode = key == "NetNode" ? value : netNode;
         busStation = key == "BusStation" ? value : busStation;
-        Set(specification, key, value);
+        Set(objectValues, key, value);
     }
     if (!netNode.empty()) {
-        Set(specification, "Address", netNode + "," + (busStation.empty() ? "0" : busStation));
+        Set(objectValues, "Address", netNode + "," + (busStation.empty() ? "0" : busStation));
     }
-    return specification;
+    return objectValues;
 }
 
 void CreateObject(const ProjectTree& tree, ObjectKind kind, const std::string& name,
-                  const Specification& specification) {
+                  const ObjectValues& objectValues) {
     RequireFree(tree, kind, name);
     MakeWhole(tree, kind, name, [&] {
         const std::string dir = tree.ObjectDir(kind, name);
         MakeDirectory(dir);
         const std::string ini = tree.ObjectIni(kind, name);
-        for (const auto& [key, value] : specification) {
-            WriteProfileValue(ini, kSpecification, key, value);
+        for (const auto& [key, value] : objectValues) {
+            WriteProfileValue(ini, kValuesSection, key, value);
         }
         switch (kind) {
         case ObjectKind::node:
@@ -257,7 +257,7 @@ void RecordNodeOperation(const ProjectTree& tree, const std::string& node,
     const std::string ini = tree.ObjectIni(ObjectKind::node, node);
     WriteProfileValue(ini, kAdministration, "LastOperation", operation);
     if (operation == "Convert") {
-        WriteProfileValue(ini, kSpecification, "VRNVersion", kVarnelVersion);
+        WriteProfileValue(ini, kValuesSection, "VRNVersion", kVarnelVersion);
     }
 }
 

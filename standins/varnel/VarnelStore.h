@@ -14,7 +14,7 @@
 namespace varnel {
 
 // Keys and values of an object's section "Specification", in the order written.
-using Specification = std::vector<std::pair<std::string, std::string>>;
+using ObjectValues = std::vector<std::pair<std::string, std::string>>;
 
 // The Varnel version the server writes into the projects it makes.
 inline constexpr const char* kVarnelVersion = "4.1/0";
@@ -29,13 +29,13 @@ std::string SetOptions(const ProjectTree& tree,
                        const std::vector<std::pair<std::string, std::string>>& options);
 
 // Objects -------------------------------------------------------------------
-Specification DefaultSpecification(ObjectKind kind);
-// The specification of an import: NetNode … Option15 for nodes, QDLVersion …
+ObjectValues DefaultObjectValues(ObjectKind kind);
+// The objectValues of an import: NetNode … Option15 for nodes, QDLVersion …
 // Option15 for circuits, as the import methods take them after the name.
-Specification ImportedSpecification(ObjectKind kind, const std::vector<std::string>& values);
+ObjectValues ImportedObjectValues(ObjectKind kind, const std::vector<std::string>& values);
 
 void CreateObject(const ProjectTree& tree, ObjectKind kind, const std::string& name,
-                  const Specification& specification);
+                  const ObjectValues& objectValues);
 void CopyObject(const ProjectTree& source, const std::string& sourceName, const ProjectTree& target,
                 const std::string& targetName, ObjectKind kind);
 void DeleteObject(const ProjectTree& tree, ObjectKind kind, const std::string& name);
