@@ -65,6 +65,19 @@ TEST_F(ProjectCommands, CreateRegistersOnceAndMapsTheProject) {
     EXPECT_EQ(Lines(Orvani({"host", "registrations"}).out).size(), 104u);
 }
 
+TEST_F(ProjectCommands, ACreateCutShortIsFinishedByTheNextOne) {
+    // No session opens while the suite lists no Varnel version.
+    const std::string products = suite + "/env/product.ini";
+    WritePrivateProfileStringA("Varnel", "NumOfVRNVersions", "0", products.c_str());
+    EXPECT_NE(Orvani({"project", "create", "PLANT"}).exitCode, 0);
+    EXPECT_EQ(Lines(Orvani({"map", "show"}).out).size(), 7u); // the aspect is not mapped
+    WritePrivateProfileStringA("Varnel", "NumOfVRNVersions", "1", products.c_str());
+    const auto again = Orvani({"project", "create", "PLANT"});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(Lines(Orvani({"map", "show"}).out).size(), 8u);
+    EXPECT_TRUE(fs::exists(project / "PLANT.INI"));
+}
+
 TEST_F(ProjectCommands, AspectsBecomeVarnelObjectsAndMappingRecords) {
     ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
     for (const char* object : {"PUMP", "BELT"}) {

@@ -2,9 +2,10 @@
 // read from its mapping file the way the library reads it.
 #include "Commands.h"
 
+#include "HostCaller.h"
+#include "ProjectMap.h"
 #include "Suite.h"
 #include "mapping/ArchiveString.h"
-#include "mapping/MapParam.h"
 #include "platform/Codepage.h"
 #include "platform/File.h"
 
@@ -16,21 +17,11 @@ namespace {
 int ShowMap(const CommandContext& context) {
     const Suite suite(Suite::Locate(context.suiteOption));
     const std::string project = suite.SessionProject(context.projectOption);
-    const std::string path = suite.Settings().projectRoot + "/" + project + "/" + project + ".map";
-    if (!platform::FileExists(path)) {
-        std::cerr << "orvani: project " << project << " has no mapping file (" << path << ")\n";
-        return 2;
+    if (project.empty()) {
+        throw UsageError(
+            "the suite has no project yet: make one with `orvani project create NAME`");
     }
-    CMapList records;
-    try {
-        CArchive archive(path, platform::ReadWholeFile(path));
-        SerializeMapList(archive, records);
-        archive.ExpectEnd();
-    } catch (const CException& e) {
-        std::cerr << "orvani: " << path << " is not a mapping file (" << e.ClassName() << ")\n";
-        return 2;
-    }
-    for (const auto& record : records) {
+    for (const auto& record : ReadProjectMap(suite.Settings(), project)) {
         std::cout << record->m_lAspTypeId << '\t' << record->m_lAspTypeNo << '\t'
                   << record->m_lAspInstId;
         for (const std::string* text : {&record->m_strName, &record->m_strNodeName,
@@ -43,6 +34,22 @@ int ShowMap(const CommandContext& context) {
 }
 
 } // namespace
+
+CMapList ReadProjectMap(const SuiteSettings& settings, const std::string& project) {
+    const std::string path = settings.projectRoot + "/" + project + "/" + project + ".map";
+    if (!platform::FileExists(path)) {
+        throw UsageError("project " + project + " has no mapping file (" + path + ")");
+    }
+    CMapList records;
+    try {
+        CArchive archive(path, platform::ReadWholeFile(path));
+        SerializeMapList(archive, records);
+        archive.ExpectEnd();
+    } catch (const CException& e) {
+        throw std::runtime_error(path + " is not a mapping file (" + e.ClassName() + ")");
+    }
+    return records;
+}
 
 void AddMapCommands(CLI::App& app, CommandContext& context) {
     auto* map = app.add_subcommand("map", "the mapping file of the session's project");

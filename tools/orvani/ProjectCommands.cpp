@@ -4,6 +4,7 @@
 
 #include "HostCaller.h"
 #include "HostProject.h"
+#include "ProjectMap.h"
 #include "Suite.h"
 #include "platform/File.h"
 
@@ -86,9 +87,6 @@ int CreateProject(CommandContext& context, const std::string& name) {
     if (!platform::CreateDirectories(settings.ProjectPath(name))) {
         throw std::runtime_error("cannot create the project folder " + settings.ProjectPath(name));
     }
-    const bool isNew =
-        !platform::FileExists(settings.projectRoot + "/" + name + "/" + name + ".map");
-
     HostCaller caller(suite, name);
     const bool created = caller.Call("EOVRNPROJECTCREATE", {});
     std::cout << "EOVRNProjectCreate: " << (created ? "TRUE" : "FALSE") << std::endl;
@@ -96,12 +94,15 @@ int CreateProject(CommandContext& context, const std::string& name) {
         return 1;
     }
     suite.SetSessionProject(name);
-    if (!isNew) {
+    // The host makes the Varnel project behind the new Project TMX Defaults aspect;
+    // a project whose aspect is mapped already has it.
+    const TwLong aspectId = ProjectDefaultsAspect(db, projectId);
+    const CMapList map = ReadProjectMap(settings, name);
+    if (std::any_of(map.begin(), map.end(),
+                    [&](const auto& record) { return record->m_lAspInstId == aspectId; })) {
         std::cout << "project " << name << " exists; its registrations are up to date\n";
         return 0;
     }
-    // The host makes the Varnel project behind the new Project TMX Defaults aspect.
-    const TwLong aspectId = ProjectDefaultsAspect(db, projectId);
     const bool mapped =
         aspectId != 0 &&
         caller.Call("EOVRNCREATE", CreateArguments(AspectTypeId(db, kProjectDefaults), aspectId,
