@@ -95,7 +95,8 @@ int RunDemo(const std::string& folder) {
     Run(where, {"aspect", "add", "TANK", "Type Circuit", "--desc", "level control"});
 
     Step("A node imported with its attributes and data files");
-    const std::string data = platform::CreateTemporaryFolder("orvani-demo-data-");
+    const std::string data = where + "/import/DOSER";
+    platform::CreateDirectories(data);
     for (const char* file : {"DOSER.aax", "DOSER.TIX", "DOSER.bax", "DOSER.CFX"}) {
         platform::ReplaceFileContent(data + "/" + file, "data", 4);
     }
