@@ -22,8 +22,7 @@ namespace {
 // dispatched command measures the dispatcher alone.
 class QuietMapping final : public CVRNIMapping {
 public:
-    BOOL VRNILockUnlock(const std::string&, const std::string&, const std::string&,
-                        LONG) override {
+    BOOL VRNILockUnlock(const std::string&, const std::string&, const std::string&, LONG) override {
         return TRUE;
     }
 };

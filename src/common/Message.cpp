@@ -73,7 +73,9 @@ std::string GLoadString(UINT id) {
     return GLoadString(id, text);
 }
 
-const char* GLoadString(UINT id, std::string* text) { return GLoadString(id, *text).c_str(); }
+const char* GLoadString(UINT id, std::string* text) {
+    return GLoadString(id, *text).c_str();
+}
 
 std::string GBaseName(std::string_view path) {
     const auto slash = path.rfind('\\');

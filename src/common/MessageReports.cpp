@@ -150,8 +150,8 @@ int GReportException(const char* sourcePath, int line, const CException& e) {
     const std::string cause = CauseText(e, reporter);
     auto format = [&](const char* separator) {
         std::snprintf(reporter.text.data(), reporter.text.size(), reporter.format.c_str(),
-                      className.c_str(), moduleName.c_str(), line,
-                      cause.empty() ? "" : separator, cause.c_str());
+                      className.c_str(), moduleName.c_str(), line, cause.empty() ? "" : separator,
+                      cause.c_str());
     };
     format("\n\n");
     const std::string appName = ModuleApplicationName();

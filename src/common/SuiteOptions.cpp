@@ -10,8 +10,8 @@ UINT ReadSuiteSwitch(const char* key, int defaultValue) {
     std::string fileName;
     std::string section;
     const std::string path = GetEnvDirectory() + "\\" + GLoadString(IDS_VRN_INI, fileName);
-    return GetPrivateProfileIntA(GLoadString(IDS_VRN_MESSAGE_SECTION, &section), key,
-                                 defaultValue, path.c_str());
+    return GetPrivateProfileIntA(GLoadString(IDS_VRN_MESSAGE_SECTION, &section), key, defaultValue,
+                                 path.c_str());
 }
 
 UINT ReadSuiteSwitch(UINT keyId, int defaultValue) {

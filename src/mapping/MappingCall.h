@@ -46,10 +46,10 @@ struct MappingCall {
     std::string strViewName;
     int nCommand = CMD_CREATE;
     std::string strProjectRoot;
-    LONG lAspSrcId = 0;              // Duplicate in the same project: the source aspect
-    std::string strAspInstDesc;      // "ASPINSTDESC" where the export reads it
-    std::string strSrcProjectName;   // Duplicate from a library project
-    std::string strSrcObjectName;    // … the Varnel object found in the library's map
-    LONG lSrcTypeNo = 0;             // … its type number there
+    LONG lAspSrcId = 0;                    // Duplicate in the same project: the source aspect
+    std::string strAspInstDesc;            // "ASPINSTDESC" where the export reads it
+    std::string strSrcProjectName;         // Duplicate from a library project
+    std::string strSrcObjectName;          // … the Varnel object found in the library's map
+    LONG lSrcTypeNo = 0;                   // … its type number there
     NodeAttributes* pAttributes = nullptr; // Create only
 };

@@ -262,7 +262,6 @@ private:
     // A box of the session start: no owner, titled with the host's title.
     int SessionBox(const std::string& text, UINT type) const;
     BOOL LoadSessionMap();
-
 };
 
 // The batch-mode switch of the suite's vrn.ini.

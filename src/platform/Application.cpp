@@ -29,4 +29,6 @@ BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const c
     return WritePrivateProfileStringA(section, entry, value, path.c_str());
 }
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}

@@ -20,12 +20,12 @@ struct ButtonInfo {
     const char* name;
 };
 constexpr std::array<ButtonInfo, 7> kButtons = {{{IDOK, "OK"},
-                                                  {IDCANCEL, "Cancel"},
-                                                  {IDABORT, "Abort"},
-                                                  {IDRETRY, "Retry"},
-                                                  {IDIGNORE, "Ignore"},
-                                                  {IDYES, "Yes"},
-                                                  {IDNO, "No"}}};
+                                                 {IDCANCEL, "Cancel"},
+                                                 {IDABORT, "Abort"},
+                                                 {IDRETRY, "Retry"},
+                                                 {IDIGNORE, "Ignore"},
+                                                 {IDYES, "Yes"},
+                                                 {IDNO, "No"}}};
 
 std::unique_ptr<MessageBoxProvider>& CurrentProvider() {
     static std::unique_ptr<MessageBoxProvider> provider;

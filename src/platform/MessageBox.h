@@ -45,7 +45,7 @@ std::unique_ptr<MessageBoxProvider> MakeConsoleProvider();
 // The button ids a box type offers, in order, and the default one.
 std::vector<int> Buttons(UINT type);
 int DefaultButton(UINT type);
-const char* ButtonName(int id); // "OK", "Cancel", "Yes", …
+const char* ButtonName(int id);      // "OK", "Cancel", "Yes", …
 int ButtonId(std::string_view name); // 0 when not a button name
 
 // The help engine's requests reach the person the way boxes do: on the terminal and

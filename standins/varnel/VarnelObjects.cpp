@@ -152,8 +152,8 @@ void WriteEmptyFile(const std::string& path) {
 
 ObjectValues DefaultObjectValues(ObjectKind kind) {
     ObjectValues objectValues{{"QDLVersion", "4.6/0"},
-                                {"NodeType", "RK 820 with SW ZT19-MOR63*"},
-                                {"NodeTypeVers", " 4.0"}};
+                              {"NodeType", "RK 820 with SW ZT19-MOR63*"},
+                              {"NodeTypeVers", " 4.0"}};
     if (kind == ObjectKind::node) {
         objectValues.emplace_back("Address", "1,1,1");
     }

@@ -61,13 +61,15 @@ TEST_F(MessageTest, ArgumentsMayAddUpTo2550Characters) {
     const std::string path(2550 - 2, 'p'); // message 2 quotes its path: two more characters
     GErrorMessage(2, MB_OK, path.c_str());
     const std::string& text = boxes.Shown().back().text;
-    EXPECT_EQ(text, "Mapping file \"" + path + "\" does not exist. You can not work with this project.");
+    EXPECT_EQ(text,
+              "Mapping file \"" + path + "\" does not exist. You can not work with this project.");
 }
 
 TEST_F(MessageTest, LongerArgumentsAreCutNotOverrun) {
     const std::string path(10000, 'p');
     GErrorMessage(2, MB_OK, path.c_str());
-    const std::string format = "Mapping file \"%s\" does not exist. You can not work with this project.";
+    const std::string format =
+        "Mapping file \"%s\" does not exist. You can not work with this project.";
     EXPECT_EQ(boxes.Shown().back().text.size(), format.size() + 2551 - 1);
 }
 
@@ -147,7 +149,8 @@ TEST(FatalError, IsShownRecordedAndEndsTheProcess) {
     const std::string events = ReadFile(folder / "events.jsonl");
     EXPECT_NE(events.find("\"source\":\"Tessaro\""), std::string::npos);
     EXPECT_NE(events.find("\"event\":8193"), std::string::npos); // 0x2001
-    EXPECT_NE(ReadFile(folder / "boxes.jsonl").find("\"title\":\"Fatal Error\""), std::string::npos);
+    EXPECT_NE(ReadFile(folder / "boxes.jsonl").find("\"title\":\"Fatal Error\""),
+              std::string::npos);
 }
 
 TEST(FatalError, AMissingMessageTextEndsTheProcess) {

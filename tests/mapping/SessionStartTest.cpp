@@ -106,8 +106,8 @@ TEST_F(SessionStartTest, AMapWithoutVersionRecordNamesUnknown) {
 }
 
 TEST_F(SessionStartTest, MissingMapOrServerEndsTheStartWithABox) {
-    platform::WriteClassRegistration({"VRN32.ProjectAdmin.*", m_folder + "/none.so",
-                                      "VarnelCreateProjectAdmin", "", ""});
+    platform::WriteClassRegistration(
+        {"VRN32.ProjectAdmin.*", m_folder + "/none.so", "VarnelCreateProjectAdmin", "", ""});
     EXPECT_EQ(Start(), FALSE);
     ASSERT_FALSE(m_boxes->shown.empty());
     EXPECT_EQ(m_boxes->shown.back().text, "Varnel version 4.1/0 could not be started.\n");
@@ -122,8 +122,8 @@ TEST_F(SessionStartTest, MissingMapOrServerEndsTheStartWithABox) {
 TEST_F(SessionStartTest, BatchModeIsItsLow16Bits) {
     const std::string vrnIni = m_folder + "/env/vrn.ini";
     EXPECT_EQ(IsBatchMode(), TRUE); // missing key
-    const std::pair<const char*, BOOL> cases[] = {{"0", FALSE}, {"1", TRUE}, {"65536", FALSE},
-                                                  {"65537", TRUE}};
+    const std::pair<const char*, BOOL> cases[] = {
+        {"0", FALSE}, {"1", TRUE}, {"65536", FALSE}, {"65537", TRUE}};
     for (const auto& [value, expected] : cases) {
         WritePrivateProfileStringA("SetVrnMessage", "BatchMode", value, vrnIni.c_str());
         EXPECT_EQ(IsBatchMode(), expected) << value;
@@ -137,9 +137,9 @@ TEST_F(SessionStartTest, AnOpenVarnelWindowStopsTheFirstStartOfTheProcess) {
         {
             const HWND window = platform::OpenTopLevelWindow("Varnel - Project P");
             const BOOL first = Start();
-            const bool told = !m_boxes->shown.empty() &&
-                              m_boxes->shown.back().text ==
-                                  "VRN is started already. Please close this VRN.";
+            const bool told =
+                !m_boxes->shown.empty() &&
+                m_boxes->shown.back().text == "VRN is started already. Please close this VRN.";
             platform::CloseTopLevelWindow(window);
             const BOOL second = Start();
             platform::OpenTopLevelWindow("Varnel - Project P");

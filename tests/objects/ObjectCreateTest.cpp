@@ -293,7 +293,7 @@ TEST_F(ObjectCreateTest, ReimportCopiesFromTheHelpProjectAndListsItsRoot) {
     EXPECT_FALSE(Create("EO", 1));
     ASSERT_EQ(LibraryBoxes().size(), 1u);
     EXPECT_EQ(LibraryBoxes()[0].text, "Cannot copy object between project \"eovrn\" and \"P\". "
-                                       "Probably node with name \"N9\" already exists.");
+                                      "Probably node with name \"N9\" already exists.");
     EXPECT_EQ(Option("EOOptions", "BulkData"), "1");
 }
 

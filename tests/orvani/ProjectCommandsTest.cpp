@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -36,8 +36,8 @@ protected:
 
     void SetOption(const std::string& section, const std::string& key, const std::string& value) {
         const std::string file = (project / "PLANT.INI").string();
-        ASSERT_TRUE(WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
-                                               file.c_str()));
+        ASSERT_TRUE(
+            WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()));
     }
 
     TemporaryFolder scratch;

@@ -38,7 +38,7 @@ TEST(ScriptProvider, AnswersInOrderThenWithTheDefault) {
     const platform::MessageBoxRequest okCancel{"t", "x", MB_OKCANCEL | MB_DEFBUTTON2};
     EXPECT_EQ(script->Answer(yesNo), IDNO);
     EXPECT_EQ(script->Answer(okCancel), IDCANCEL);
-    EXPECT_EQ(script->Answer(yesNo), IDYES);  // "OK" is no button of a Yes/No box
+    EXPECT_EQ(script->Answer(yesNo), IDYES); // "OK" is no button of a Yes/No box
     EXPECT_EQ(script->Answer(yesNo), IDYES);
     EXPECT_EQ(script->Answer(okCancel), IDCANCEL); // answers ran out
 }

@@ -33,7 +33,8 @@ inline std::string Quote(const std::string& word) {
 
 // Runs orvani from the build's bin folder with the given arguments; standard
 // input is empty, so boxes are answered from EOVRN_UI_ANSWERS.
-inline OrvaniResult RunOrvani(const TemporaryFolder& scratch, const std::vector<std::string>& args) {
+inline OrvaniResult RunOrvani(const TemporaryFolder& scratch,
+                              const std::vector<std::string>& args) {
     const char* bin = std::getenv("EOVRN_BIN_DIR");
     std::string command = Quote(std::string(bin ? bin : ".") + "/orvani");
     for (const auto& arg : args) {

@@ -45,7 +45,8 @@ private:
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "eovrn-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "eovrn-test-XXXXXX").string();
         m_path = mkdtemp(pattern.data());
     }
     ~TemporaryFolder() {

@@ -56,10 +56,16 @@ std::string HomeFolder(const char* xdgVariable, const char* fallback) {
 }
 } // namespace
 
-std::string UserConfigDirectory() { return HomeFolder("XDG_CONFIG_HOME", "/.config"); }
-std::string UserDataDirectory() { return HomeFolder("XDG_DATA_HOME", "/.local/share"); }
+std::string UserConfigDirectory() {
+    return HomeFolder("XDG_CONFIG_HOME", "/.config");
+}
+std::string UserDataDirectory() {
+    return HomeFolder("XDG_DATA_HOME", "/.local/share");
+}
 
-void AbortProcess() { std::_Exit(3); }
+void AbortProcess() {
+    std::_Exit(3);
+}
 
 std::string LocalTimeText() {
     const std::time_t now = std::time(nullptr);
@@ -70,7 +76,9 @@ std::string LocalTimeText() {
     return text;
 }
 
-bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+bool StandardInputIsTerminal() {
+    return isatty(STDIN_FILENO) == 1;
+}
 
 } // namespace platform
 
@@ -119,8 +127,8 @@ namespace platform {
 
 std::string CreateTemporaryFolder(std::string_view prefix) {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + std::string(prefix) +
-                          "XXXXXX";
+    std::string pattern =
+        std::string(base && *base ? base : "/tmp") + "/" + std::string(prefix) + "XXXXXX";
     if (!mkdtemp(pattern.data())) {
         throw std::runtime_error("cannot create a temporary folder " + pattern);
     }

@@ -24,7 +24,8 @@ void* GetProcAddress(HMODULE module, const char* name) {
     if (void* plain = dlsym(module, name)) {
         return plain;
     }
-    auto table = reinterpret_cast<PlatformExportTableFunction>(dlsym(module, "PlatformExportTable"));
+    auto table =
+        reinterpret_cast<PlatformExportTableFunction>(dlsym(module, "PlatformExportTable"));
     if (!table) {
         return nullptr;
     }
@@ -38,11 +39,15 @@ void* GetProcAddress(HMODULE module, const char* name) {
     return nullptr;
 }
 
-BOOL FreeLibrary(HMODULE module) { return module && dlclose(module) == 0 ? TRUE : FALSE; }
+BOOL FreeLibrary(HMODULE module) {
+    return module && dlclose(module) == 0 ? TRUE : FALSE;
+}
 
 namespace platform {
 
-std::string LastModuleError() { return g_lastModuleError; }
+std::string LastModuleError() {
+    return g_lastModuleError;
+}
 
 std::string ModuleFileOf(const void* address) {
     Dl_info info{};

@@ -15,9 +15,9 @@
 
 typedef int TW_BOOL;
 typedef std::int32_t TwLong;
-typedef struct TwParamListData* TwParamList;   // 0 = none
-typedef struct TwConnectionData* TwHandle;     // 0 = not connected
-typedef std::uint32_t TwHostErrorHandle;       // the host's error report, 0 = none
+typedef struct TwParamListData* TwParamList; // 0 = none
+typedef struct TwConnectionData* TwHandle;   // 0 = not connected
+typedef std::uint32_t TwHostErrorHandle;     // the host's error report, 0 = none
 
 enum TwParamType : TwLong { TW_TYPE_LONG = 1, TW_TYPE_STRING = 2 };
 
