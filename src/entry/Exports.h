@@ -25,8 +25,8 @@ EOVRN_EXPORT BOOL EOVRNOpen(SessionValue session, TwParamList params) EOVRN_SYMB
 EOVRN_EXPORT BOOL EOVRNPrint(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNPRINT);
 EOVRN_EXPORT BOOL EOVRNDuplicate(SessionValue session, TwParamList params)
     EOVRN_SYMBOL(EOVRNDUPLICATE);
-// Known to the host by its decorated name alone.
-EOVRN_EXPORT BOOL EOVRNInstantiate(SessionValue session, TwParamList params);
+// Known to the host by its decorated name alone: no plain symbol, only the table.
+extern "C" BOOL EOVRNInstantiate(SessionValue session, TwParamList params);
 EOVRN_EXPORT BOOL EOVRNAttach(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNATTACH);
 EOVRN_EXPORT BOOL EOVRNConvert(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNCONVERT);
 EOVRN_EXPORT BOOL EOVRNExtract(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNEXTRACT);

@@ -154,6 +154,7 @@ TEST(ExportNames, EveryExportResolvesUnderBothItsNames) {
               GetProcAddress(library, "EOVRNGENERATEDB"));
     EXPECT_NE(GetProcAddress(library, "?EOVRNInstantiate@@YGHKPAK@Z"), nullptr);
     EXPECT_EQ(GetProcAddress(library, "EOVRNINSTANTIATE"), nullptr);
+    EXPECT_EQ(GetProcAddress(library, "EOVRNInstantiate"), nullptr);
     EXPECT_EQ(GetProcAddress(library, "EOVRNOpen"), nullptr); // the declared name is no export
     FreeLibrary(library);
 }

@@ -5,6 +5,7 @@
 #include "HostParams.h"
 #include "tarnway/HostReport.h"
 
+#include <cctype>
 #include <iostream>
 
 namespace {
@@ -33,16 +34,25 @@ HostCaller::~HostCaller() {
     tarnway::CloseReport(m_hReport);
 }
 
+// A person may write an export as it is declared ("EOVRNOpen"); the host then looks
+// it up by its upper-case name, as it would have been written there.
 template <typename Function> Function* HostCaller::Resolve(const std::string& name) const {
     void* address = m_library.Resolve(name);
+    if (!address && !name.empty() && name.front() != '_' && name.front() != '?') {
+        std::string upper = name;
+        for (char& c : upper) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        address = m_library.Resolve(upper);
+    }
     if (!address) {
         throw UsageError("the library " + m_library.File() + " exports no \"" + name + "\"");
     }
     return reinterpret_cast<Function*>(address);
 }
 
-bool HostCaller::Init(std::uintptr_t& session, TwParamList params) {
-    const int result = Resolve<InitFunction>("EOVRNINIT")(&session, m_hReport, params);
+bool HostCaller::Init(std::uintptr_t& session, TwParamList params, const std::string& name) {
+    const int result = Resolve<InitFunction>(name)(&session, m_hReport, params);
     PrintHostErrors();
     return result != 0;
 }
@@ -51,7 +61,7 @@ std::uintptr_t HostCaller::Session() {
     if (m_session == 0) {
         TwList params(HostParams(m_suite.SessionParameters(m_project)));
         std::uintptr_t session = 0;
-        const bool opened = Init(session, params.Get());
+        const bool opened = Init(session, params.Get(), "EOVRNINIT");
         if (!opened) {
             // The host owns the object EOVRNInit made, also when it failed.
             if (session != 0) {
@@ -93,7 +103,7 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
     switch (*kind) {
     case ExportKind::init: {
         std::uintptr_t session = 0;
-        result = Init(session, params.Get());
+        result = Init(session, params.Get(), exportName);
         if (session != 0) {
             Resolve<ExitFunction>("EOVRNEXIT")(session);
         }

@@ -36,7 +36,7 @@ public:
 private:
     template <typename Function> Function* Resolve(const std::string& name) const;
     std::uintptr_t Session();
-    bool Init(std::uintptr_t& session, TwParamList params);
+    bool Init(std::uintptr_t& session, TwParamList params, const std::string& name);
     void PrintHostErrors();
 
     const Suite& m_suite;

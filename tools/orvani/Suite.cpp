@@ -163,4 +163,10 @@ std::map<std::string, std::string> Suite::SessionParameters(const std::string& p
 
 void Suite::Enter() const {
     platform::SetEnvironment("TESSARENV", m_settings.environment);
+    // A Windows session always has a temporary folder; here the suite lends its own.
+    if (!platform::Environment("TEMP") && !platform::Environment("TMP")) {
+        const std::string temporary = m_folder + "/temp";
+        platform::CreateDirectories(temporary);
+        platform::SetEnvironment("TEMP", temporary);
+    }
 }

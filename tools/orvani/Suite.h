@@ -41,7 +41,8 @@ public:
     // The parameters the host passes to EOVRNInit and the project-level exports; throws
     // when no project is named.
     std::map<std::string, std::string> SessionParameters(const std::string& project) const;
-    // Points the library at the suite's environment folder.
+    // Points the library at the suite's environment folder, and at the suite's
+    // temporary folder when the process has none.
     void Enter() const;
 
 private:
