@@ -1,6 +1,7 @@
 // AspectExports.cpp - the exports of one command on one aspect: they read their
 // parameters and hand the command to the dispatcher or straight to its worker.
 #include "common/Message.h"
+#include "common/ReportExceptions.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "objects/NodeAttributes.h"
@@ -140,7 +141,8 @@ BOOL EOVRNSetOptions(SessionValue session, TwParamList params) {
     if (!mapping || !ReadLongParam(params, "ASPTYPEID", aspTypeId)) {
         return FALSE;
     }
-    return mapping->VRNISetOptions(mapping->m_strProject, mapping->m_strProjectRoot);
+    return RunReportingExceptions(
+        [&] { return mapping->VRNISetOptions(mapping->m_strProject, mapping->m_strProjectRoot); });
 }
 
 BOOL EOVRNUpdateQdlData(SessionValue session, TwParamList params) {
@@ -151,5 +153,7 @@ BOOL EOVRNUpdateQdlData(SessionValue session, TwParamList params) {
         !ReadStringParam(params, "VIEWNAME", view)) {
         return FALSE;
     }
-    return mapping->VRNIUpdateQdlData(mapping->m_strProject, mapping->m_strProjectRoot, view);
+    return RunReportingExceptions([&] {
+        return mapping->VRNIUpdateQdlData(mapping->m_strProject, mapping->m_strProjectRoot, view);
+    });
 }

@@ -1,6 +1,7 @@
 // MapTextExports.cpp - the mapping file to its text form and back. The host calls
 // them outside the command frame: no message module set-up, no parameters read.
 #include "common/Log.h"
+#include "common/ReportExceptions.h"
 #include "entry/Exports.h"
 #include "platform/MessageBox.h"
 
@@ -21,8 +22,9 @@ BOOL EOVRNMapToTxt(SessionValue session, TwParamList) {
         return FALSE;
     }
     CVRNIMapping* mapping = SessionObject(session);
-    return ReportConversion(
-        mapping->ConvertBinaryToText(mapping->m_strProject, mapping->m_strProjectRoot));
+    return ReportConversion(RunReportingExceptions([&] {
+        return mapping->ConvertBinaryToText(mapping->m_strProject, mapping->m_strProjectRoot);
+    }));
 }
 
 BOOL EOVRNTxtToMap(SessionValue session, TwParamList) {
@@ -31,6 +33,7 @@ BOOL EOVRNTxtToMap(SessionValue session, TwParamList) {
         return FALSE;
     }
     CVRNIMapping* mapping = SessionObject(session);
-    return ReportConversion(
-        mapping->ConvertTextToBinary(mapping->m_strProject, mapping->m_strProjectRoot));
+    return ReportConversion(RunReportingExceptions([&] {
+        return mapping->ConvertTextToBinary(mapping->m_strProject, mapping->m_strProjectRoot);
+    }));
 }

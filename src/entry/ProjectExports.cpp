@@ -1,6 +1,7 @@
 // ProjectExports.cpp - the project-level exports: project create, delete,
 // prepare-delete and import, each on a mapping object of its own for the one call.
 #include "common/Message.h"
+#include "common/ReportExceptions.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "project/ProjectRoots.h"
@@ -38,7 +39,7 @@ BOOL RunProjectExport(DWORD hostError, TwParamList params, const std::array<cons
         GErrorMessage(IDM_ROOT_NOT_FOUND, MB_OK);
         return FALSE;
     }
-    return worker(*mapping, values);
+    return RunReportingExceptions([&] { return worker(*mapping, values); });
 }
 
 // "CONNECTSTRING", "USERNAME", "PASSWORD", "PROJECTNAME", "ASPSYSABBREV",

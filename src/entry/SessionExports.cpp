@@ -1,5 +1,6 @@
 // SessionExports.cpp - EOVRNInit and EOVRNExit: a host session's start and end.
 #include "common/Message.h"
+#include "common/ReportExceptions.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "project/ProjectRoots.h"
@@ -44,8 +45,10 @@ BOOL EOVRNInit(SessionValue* session, DWORD hostError, TwParamList params) {
         GErrorMessage(159, MB_OK);
         return FALSE;
     }
-    return mapping->VRNIInit(mapping->m_strProject, mapping->m_strUser, mapping->m_strPassword,
-                             mapping->m_strProjectRoot);
+    return RunReportingExceptions([mapping] {
+        return mapping->VRNIInit(mapping->m_strProject, mapping->m_strUser, mapping->m_strPassword,
+                                 mapping->m_strProjectRoot);
+    });
 }
 
 BOOL EOVRNExit(SessionValue session) {

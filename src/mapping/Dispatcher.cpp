@@ -8,6 +8,7 @@
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ReportExceptions.h"
 #include "objects/NodeAttributes.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
@@ -56,6 +57,7 @@ void CVRNIMapping::ReleaseMapLock() {
     if (platform::FileExists(m_szLockFileName)) {
         platform::DeleteFile(m_szLockFileName);
     }
+    m_bHoldsMapLock = FALSE;
 }
 
 BOOL CVRNIMapping::AppendAndWrite(std::unique_ptr<CMapParam> record) {
@@ -84,6 +86,16 @@ BOOL CVRNIMapping::UnregisterDeclinedAspect(LONG aspInstId) {
 }
 
 BOOL CVRNIMapping::VRNIMapping(const MappingCall& call) {
+    // A command cut short gives back the lock of the map it took.
+    return RunReportingExceptions([&] { return Dispatch(call); },
+                                  [this] {
+                                      if (m_bHoldsMapLock) {
+                                          ReleaseMapLock();
+                                      }
+                                  });
+}
+
+BOOL CVRNIMapping::Dispatch(const MappingCall& call) {
     ReadLogSwitch();
     m_bBatchMode = IsBatchMode();
     Trace("VRNMapping 1: \nConnect : " + call.strConnect + "\nProjectName : " + call.strProject +

@@ -78,6 +78,7 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
             GErrorMessage(IDM_LOCK_FILE_FAILED, MB_OK);
             return FALSE;
         }
+        m_bHoldsMapLock = TRUE;
     }
     std::vector<std::uint8_t> content = std::move(map->content);
     map.reset(); // the file is closed before anything is shown
@@ -86,6 +87,7 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
     } catch (const CArchiveException& e) {
         if (changing) {
             mapfile::RemoveLockFile(m_szLockFileName);
+            m_bHoldsMapLock = FALSE;
         }
         GErrorMessage(IDM_MAP_NOT_IN_FORM, MB_OK, e.FileName().c_str());
         return FALSE;

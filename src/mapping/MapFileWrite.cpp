@@ -49,6 +49,7 @@ BOOL CVRNIMapping::WriteMapFile(BOOL bKeepLock) {
     // change the map again.
     if (!bKeepLock) {
         mapfile::RemoveLockFile(m_szLockFileName);
+        m_bHoldsMapLock = FALSE;
     }
     switch (result) {
     case mapfile::StoreResult::stored:
@@ -76,6 +77,7 @@ BOOL CVRNIMapping::UpdateMapRecord(LONG lAspInstId, const std::string& strNodeNa
     if (found == m_MapList.end()) {
         if (!holdsLock) {
             mapfile::RemoveLockFile(m_szLockFileName);
+            m_bHoldsMapLock = FALSE;
         }
         return FALSE;
     }

@@ -56,6 +56,7 @@ public:
     std::string m_szFileName;
     std::string m_szLockFileName;
     std::string m_szSavFileName;
+    BOOL m_bHoldsMapLock = FALSE; // this object made the lock file and has not removed it
 
     // Mapping file: reload, write-back, record changes and look-ups. A changer
     // reloads with ReadAgainMapFile(FALSE), which takes the lock, and gives it back
@@ -244,6 +245,7 @@ public:
     BOOL NewObjectNameIsFree(const ObjectCreateCall& call, const ObjectKind& kind);
 
 private:
+    BOOL Dispatch(const MappingCall& call);
     BOOL RunCommand(const MappingCall& call, DispatchLookup& found);
     BOOL DispatchCreate(const MappingCall& call, DispatchLookup& found);
     BOOL DispatchDelete(const MappingCall& call, DispatchLookup& found);

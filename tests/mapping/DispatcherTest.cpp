@@ -2,6 +2,7 @@
 // workers replaced by a recording stand-in.
 #include "MapFileFixture.h"
 
+#include "common/Message.h"
 #include "mapping/MapFileIO.h"
 #include "objects/NodeAttributes.h"
 #include "platform/File.h"
@@ -21,6 +22,7 @@ class RecordingMapping final : public CVRNIMapping {
 public:
     std::vector<std::string> calls;
     BOOL answer = TRUE;
+    bool throwFileError = false;
     std::string header;
     std::string designation;
 
@@ -34,6 +36,9 @@ public:
                     const std::string&, const std::string&, const std::string&, const std::string&,
                     const std::string& typeName, const std::string&) override {
         calls.push_back("Delete " + name + " " + typeName);
+        if (throwFileError) {
+            throw CFileException(FileCause::accessDenied, name + ".ini");
+        }
         return answer;
     }
     BOOL VRNIOpen(const std::string&, const std::string&, LONG, const std::string& name, LONG,
@@ -74,6 +79,7 @@ class DispatcherTest : public MapFileTest {
 protected:
     void SetUp() override {
         MapFileTest::SetUp();
+        ASSERT_TRUE(GMessageInit(nullptr, 0)); // as every export does first
         environment.Set("TESSARENV", m_folder);
         CreateProjectMap();
         dispatcher = std::make_unique<RecordingMapping>();
@@ -235,6 +241,18 @@ TEST_F(DispatcherTest, DeleteOfAnUnmappedAspectSucceedsAndChangesNothing) {
     EXPECT_EQ(Dispatch(CMD_DELETE, NCS, 2), FALSE);
     EXPECT_EQ(FileBytes(m_mapPath), before);
     EXPECT_FALSE(LockFileExists());
+}
+
+TEST_F(DispatcherTest, AnExceptionInAWorkerIsReportedAndGivesTheLockBack) {
+    AddDefaultsAndObjects();
+    const auto before = FileBytes(m_mapPath);
+    dispatcher->throwFileError = true;
+    EXPECT_EQ(Dispatch(CMD_DELETE, NCS, 2), FALSE);
+    ASSERT_FALSE(m_boxes->shown.empty());
+    EXPECT_EQ(m_boxes->shown.back().text.rfind("FileException\n", 0), 0u);
+    EXPECT_NE(m_boxes->shown.back().text.find("Cannot access the file."), std::string::npos);
+    EXPECT_FALSE(LockFileExists());
+    EXPECT_EQ(FileBytes(m_mapPath), before);
 }
 
 TEST_F(DispatcherTest, DuplicateOfAForeignTypeCircuitAddsAReferenceAndRunsNoWorker) {
