@@ -48,7 +48,7 @@ NodeAttributes ReadNodeAttributes(TwParamList params) {
 
 } // namespace
 
-BOOL EOVRNCreate(SessionValue session, TwParamList params) {
+static BOOL CreateAspectObject(SessionValue session, TwParamList params) {
     CVRNIMapping* mapping = BeginSessionExport(session);
     LONG aspTypeId = 0;
     LONG aspInstId = 0;
@@ -75,7 +75,7 @@ BOOL EOVRNCreate(SessionValue session, TwParamList params) {
     return mapping->VRNIMapping(call);
 }
 
-BOOL EOVRNDelete(SessionValue session, TwParamList params) {
+static BOOL DeleteAspectObject(SessionValue session, TwParamList params) {
     CVRNIMapping* mapping = BeginSessionExport(session);
     LONG aspTypeId = 0;
     LONG aspInstId = 0;
@@ -156,4 +156,12 @@ BOOL EOVRNUpdateQdlData(SessionValue session, TwParamList params) {
     return RunReportingExceptions([&] {
         return mapping->VRNIUpdateQdlData(mapping->m_strProject, mapping->m_strProjectRoot, view);
     });
+}
+
+BOOL EOVRNCreate(SessionValue session, TwParamList params) {
+    return RunReportingExceptions([&] { return CreateAspectObject(session, params); });
+}
+
+BOOL EOVRNDelete(SessionValue session, TwParamList params) {
+    return RunReportingExceptions([&] { return DeleteAspectObject(session, params); });
 }

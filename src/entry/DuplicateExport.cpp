@@ -2,6 +2,7 @@
 // in the same project or in a library project beside it.
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ReportExceptions.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "mapping/ArchiveString.h"
@@ -65,7 +66,7 @@ BOOL SearchInLibMap(const std::string& libConnect, const std::string& libProject
 
 } // namespace
 
-BOOL EOVRNDuplicate(SessionValue session, TwParamList params) {
+static BOOL DuplicateAspectObject(SessionValue session, TwParamList params) {
     CVRNIMapping* mapping = BeginSessionExport(session);
     LONG aspTypeId = 0, aspSrcId = 0, aspInstId = 0, eoId = 0;
     std::string description, prefix, relRefDes, libConnect, libProject;
@@ -119,4 +120,8 @@ BOOL EOVRNDuplicate(SessionValue session, TwParamList params) {
     const BOOL result = mapping->VRNIMapping(call);
     Trace("Return EOVRNDuplicate");
     return result;
+}
+
+BOOL EOVRNDuplicate(SessionValue session, TwParamList params) {
+    return RunReportingExceptions([&] { return DuplicateAspectObject(session, params); });
 }

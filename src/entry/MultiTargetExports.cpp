@@ -1,6 +1,7 @@
 // MultiTargetExports.cpp - the chart commands the host may call for several
 // selected aspects at once: one call, one dispatch per aspect.
 #include "common/Message.h"
+#include "common/ReportExceptions.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 
@@ -44,7 +45,7 @@ BOOL DispatchOne(CVRNIMapping& mapping, MappingCall call, LONG aspInstId) {
 
 // The series: "ASPINSTID1" … "ASPINSTID<n>", one dispatch each; the worker ends it
 // early by counting all n done (finished, or cancelled by the user).
-BOOL RunMultiTarget(SessionValue session, TwParamList params, int command) {
+BOOL DispatchTargets(SessionValue session, TwParamList params, int command) {
     CVRNIMapping* mapping = BeginSessionExport(session);
     LONG aspTypeId = 0;
     LONG aspInstId = 0;
@@ -78,6 +79,10 @@ BOOL RunMultiTarget(SessionValue session, TwParamList params, int command) {
         }
     }
     return TRUE;
+}
+
+BOOL RunMultiTarget(SessionValue session, TwParamList params, int command) {
+    return RunReportingExceptions([&] { return DispatchTargets(session, params, command); });
 }
 
 } // namespace
