@@ -13,7 +13,7 @@
 
 namespace varnel {
 
-// Keys and values of an object's section "Specification", in the order written.
+// Keys and values of an object's ini section of values, in the order written.
 using ObjectValues = std::vector<std::pair<std::string, std::string>>;
 
 // The Varnel version the server writes into the projects it makes.
