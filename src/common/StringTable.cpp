@@ -314,6 +314,8 @@ constexpr StringResource kStrings[] = {
     {226, "File %s ends early or is not in the form of a mapping file. It was not read."},
     {227, "Mapping file %s could not be written. The change was not saved; the file is "
           "unchanged."},
+    // Commands whose worker this version does not carry.
+    {240, "The command %s is not available in this version of the aspect system."},
     // Suite and project files, project administration server prog id
     {1001, "vrn.ini"},
     {1002, "c:\\tessarenv"},

@@ -6,11 +6,15 @@
 #include "common/SuiteResourceIds.h"
 #include "platform/Profile.h"
 
-UINT ReadSuiteSwitch(UINT keyId, int defaultValue) {
+UINT ReadSuiteSwitch(const char* key, int defaultValue) {
     std::string fileName;
     std::string section;
-    std::string key;
     const std::string path = GetEnvDirectory() + "\\" + GLoadString(IDS_VRN_INI, fileName);
-    return GetPrivateProfileIntA(GLoadString(IDS_VRN_MESSAGE_SECTION, &section),
-                                 GLoadString(keyId, &key), defaultValue, path.c_str());
+    return GetPrivateProfileIntA(GLoadString(IDS_VRN_MESSAGE_SECTION, &section), key,
+                                 defaultValue, path.c_str());
+}
+
+UINT ReadSuiteSwitch(UINT keyId, int defaultValue) {
+    std::string key;
+    return ReadSuiteSwitch(GLoadString(keyId, &key), defaultValue);
 }

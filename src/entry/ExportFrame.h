@@ -9,6 +9,7 @@
 #include "platform/WinTypes.h"
 #include "tw.h"
 
+#include <cstdint>
 #include <string>
 
 // GMessageInit as every export runs it; when it fails, shows "Fatal Error" in a
@@ -19,3 +20,18 @@ BOOL InitMessagesForExport();
 bool ReadStringParam(TwParamList params, const char* name, std::string& value);
 // A required long parameter.
 bool ReadLongParam(TwParamList params, const char* name, LONG& value);
+
+class CVRNIMapping;
+struct MappingCall;
+
+// The first steps of a per-aspect export: the mapping object of a non-zero session
+// with the message module initialised, or nullptr when the call ends here.
+CVRNIMapping* BeginSessionExport(std::uintptr_t session);
+
+// The dispatcher's parameters as most exports give them: the session's strings, the
+// aspect, the view and the command; everything else empty.
+MappingCall DefaultCall(const CVRNIMapping& mapping, LONG aspTypeId, LONG aspInstId,
+                        const std::string& view, int command);
+
+// The box the exports show when the host cannot name the aspect's object.
+void ShowCustomerIdentityFailure();

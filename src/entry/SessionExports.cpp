@@ -11,10 +11,11 @@ struct SessionParam {
     const char* name;
     std::string CVRNIMapping::*member;
 };
-constexpr SessionParam kSessionParams[] = {
-    {"CONNECTSTRING", &CVRNIMapping::m_strConnect}, {"PROJECTNAME", &CVRNIMapping::m_strProject},
-    {"USERNAME", &CVRNIMapping::m_strUser},         {"PASSWORD", &CVRNIMapping::m_strPassword},
-    {"PROJECTPATH", &CVRNIMapping::m_strProjectPath}};
+constexpr SessionParam kSessionParams[] = {{"CONNECTSTRING", &CVRNIMapping::m_strConnect},
+                                           {"PROJECTNAME", &CVRNIMapping::m_strProject},
+                                           {"USERNAME", &CVRNIMapping::m_strUser},
+                                           {"PASSWORD", &CVRNIMapping::m_strPassword},
+                                           {"PROJECTPATH", &CVRNIMapping::m_strProjectPath}};
 
 } // namespace
 
@@ -43,7 +44,8 @@ BOOL EOVRNInit(SessionValue* session, DWORD hostError, TwParamList params) {
         GErrorMessage(159, MB_OK);
         return FALSE;
     }
-    return TRUE;
+    return mapping->VRNIInit(mapping->m_strProject, mapping->m_strUser, mapping->m_strPassword,
+                             mapping->m_strProjectRoot);
 }
 
 BOOL EOVRNExit(SessionValue session) {
@@ -51,6 +53,7 @@ BOOL EOVRNExit(SessionValue session) {
         return FALSE;
     }
     CVRNIMapping* mapping = SessionObject(session);
+    mapping->VRNIExit();
     mapping->m_Host.Disconnect();
     delete mapping;
     return TRUE;

@@ -5,6 +5,8 @@
 
 #include "host/TwConnection.h"
 #include "mapping/MapParam.h"
+#include "mapping/MappingCall.h"
+#include "objects/ProjectAdmin.h"
 #include "platform/WinTypes.h"
 
 #include <cstdint>
@@ -13,11 +15,14 @@
 #include <string>
 
 class CArchive;
+struct DispatchLookup;
 
+// The workers of the commands are virtual, so that tests can stand in for the ones
+// a command does not exercise.
 class CVRNIMapping {
 public:
     CVRNIMapping();
-    ~CVRNIMapping();
+    virtual ~CVRNIMapping();
     CVRNIMapping(const CVRNIMapping&) = delete;
     CVRNIMapping& operator=(const CVRNIMapping&) = delete;
 
@@ -83,8 +88,130 @@ public:
 
     std::string m_strHostTitle;
     std::string m_strVRNVersion = "4.1/0";
+    std::string m_strProjectAdminProgId;
+    ProjectAdmin m_IProjectAdmin;
     BOOL m_bDropRegistered = FALSE;
+
+    // Session start and end ------------------------------------------------
+    BOOL VRNIInit(const std::string& project, const std::string& user,
+                  const std::string& password, const std::string& projectRoot);
+    BOOL VRNIExit();
+
+    // The dispatcher ----------------------------------------------------------
+    BOOL VRNIMapping(const MappingCall& call);
+    // The name of the object the last create or copy made.
+    std::string m_strNewObjectName;
+
+    // The command workers, each built by the subsystem it belongs to. Arguments in
+    // the order the dispatcher gives them; `name` and the placement strings come from
+    // the aspect's mapping record, `aspectTypeName` from its aspect type's record.
+    virtual BOOL VRNICreate(const std::string& project, const std::string& root,
+                            const std::string& eoName, LONG typeNo, const std::string& aspDesc,
+                            NodeAttributes* attributes);
+    virtual BOOL VRNIDelete(const std::string& project, const std::string& root, LONG aspInstId,
+                            const std::string& name, LONG typeNo, const std::string& unused,
+                            const std::string& nodeName, const std::string& progItem,
+                            const std::string& instanceName, const std::string& aspectTypeName,
+                            const std::string& eoName);
+    virtual BOOL VRNIOpen(const std::string& project, const std::string& root, LONG aspInstId,
+                          const std::string& name, LONG typeNo, const std::string& view,
+                          const std::string& nodeName, const std::string& progItem,
+                          const std::string& instanceName, const std::string& aspectTypeName);
+    virtual BOOL VRNIPrint(const std::string& project, const std::string& root,
+                           const std::string& name, LONG typeNo, const std::string& view);
+    virtual BOOL VRNIDuplicate(const std::string& srcProject, const std::string& srcRoot,
+                               const std::string& srcName, const std::string& project,
+                               const std::string& root, LONG typeNo, const std::string& aspDesc,
+                               const std::string& eoName);
+    virtual BOOL VRNIAttach(const std::string& project, const std::string& root,
+                            const std::string& name, LONG typeNo);
+    virtual BOOL VRNIConvert(const std::string& project, const std::string& root,
+                             const std::string& name, LONG typeNo);
+    virtual BOOL VRNIExtract(const std::string& project, const std::string& root,
+                             const std::string& name, LONG typeNo);
+    virtual BOOL VRNISplit(const std::string& project, const std::string& root,
+                           const std::string& name, LONG typeNo);
+    virtual BOOL VRNIConcatenate(const std::string& project, const std::string& root,
+                                 const std::string& name, LONG typeNo);
+    virtual BOOL VRNILockUnlock(const std::string& project, const std::string& root,
+                                const std::string& name, LONG typeNo);
+    virtual BOOL VRNIUpdateParameter(int multiTarget, const std::string& project,
+                                     const std::string& root, LONG aspInstId,
+                                     const std::string& name, LONG typeNo,
+                                     const std::string& view, const std::string& nodeName,
+                                     const std::string& progItem, const std::string& instanceName,
+                                     const std::string& header, const std::string& aspectTypeName,
+                                     const std::string& eoName);
+    virtual BOOL VRNIGenerateDB(int multiTarget, const std::string& project,
+                                const std::string& root, LONG aspInstId, const std::string& name,
+                                LONG typeNo, const std::string& view, const std::string& nodeName,
+                                const std::string& progItem, const std::string& instanceName,
+                                const std::string& unused, const std::string& aspectTypeName,
+                                std::string* scratch, const std::string& eoName);
+    virtual BOOL VRNILocateCircuit(int multiTarget, const std::string& project,
+                                   const std::string& root, LONG aspInstId,
+                                   const std::string& name, LONG typeNo, const std::string& view,
+                                   const std::string& nodeName, const std::string& progItem,
+                                   const std::string& instanceName, const std::string& unused,
+                                   const std::string& aspectTypeName, std::string* scratch,
+                                   const std::string& eoName);
+    virtual BOOL VRNIInitialize(int multiTarget, const std::string& project,
+                                const std::string& root, LONG aspInstId, const std::string& name,
+                                LONG typeNo, const std::string& view, const std::string& nodeName,
+                                const std::string& progItem, const std::string& instanceName,
+                                const std::string& aspectTypeName, int mode,
+                                const std::string& eoName);
+    virtual BOOL VRNISetOptions(const std::string& project, const std::string& root);
+    virtual BOOL VRNIUpdateQdlData(const std::string& project, const std::string& root,
+                                   const std::string& view);
+    // Project level: workers of the project-level exports, on a mapping object of
+    // their own.
+    virtual BOOL VRNIProjectCreate(const std::string& connect, const std::string& project,
+                                   const std::string& user, const std::string& password,
+                                   const std::string& aspSysAbbrev, const std::string& aspSysName,
+                                   const std::string& projectPath, const std::string& root);
+    virtual BOOL VRNIProjectDelete(const std::string& connect, const std::string& project,
+                                   const std::string& user, const std::string& password,
+                                   const std::string& aspSysAbbrev, const std::string& aspSysName,
+                                   const std::string& projectPath, const std::string& root);
+    virtual BOOL VRNIPrepareProjectDelete(const std::string& project, const std::string& root);
+    virtual BOOL VRNIProjectImport(const std::string& exportedProject,
+                                   const std::string& importedProject, const std::string& root);
+    // The export of a project's objects for the host's project export; it reports
+    // into the host's error report and the result list.
+    virtual BOOL VRNIExportObjects(const std::string& aspSysFolder, const std::string& exportFolder,
+                                   const std::string& aspTypePres, const std::string& exportType,
+                                   LONG aspTypeId, const std::string& exportConfig,
+                                   const std::string& exportObjects, const std::string& idFile,
+                                   TwParamList result);
+
+    // The value of a symbol derived from the aspect's absolute reference designation.
+    virtual BOOL GetValueFromAbsRefDesign(int kind, LONG aspInstId, const std::string& unused,
+                                          std::string& value);
+
+private:
+    BOOL RunCommand(const MappingCall& call, DispatchLookup& found);
+    BOOL DispatchCreate(const MappingCall& call, DispatchLookup& found);
+    BOOL DispatchDelete(const MappingCall& call, DispatchLookup& found);
+    BOOL DispatchDuplicate(const MappingCall& call, DispatchLookup& found);
+    BOOL DispatchLibraryDuplicate(const MappingCall& call, DispatchLookup& found);
+    BOOL DispatchUpdateParameter(const MappingCall& call, DispatchLookup& found);
+    BOOL DispatchLogged(const MappingCall& call, DispatchLookup& found);
+    BOOL RecordCopy(const MappingCall& call, std::unique_ptr<CMapParam> W);
+    BOOL AppendAndWrite(std::unique_ptr<CMapParam> record);
+    BOOL AppendReference(std::unique_ptr<CMapParam> record, const std::string& name,
+                         LONG aspInstId);
+    BOOL UnregisterDeclinedAspect(LONG aspInstId);
+    // Deletes the lock file, when there is one.
+    void ReleaseMapLock();
+
+    // A box of the session start: no owner, titled with the host's title.
+    int SessionBox(const std::string& text, UINT type) const;
+    BOOL LoadSessionMap();
 };
+
+// The batch-mode switch of the suite's vrn.ini.
+BOOL IsBatchMode();
 
 // The session value the host holds is the address of the mapping object.
 using SessionValue = std::uintptr_t;

@@ -6,6 +6,6 @@
 BOOL WinHelpA(HWND /*owner*/, const char* file, UINT command, std::uintptr_t data) {
     if (file == nullptr || command != HELP_CONTEXT)
         return FALSE;
-    platform::ReportHelpRequest(file, data);
+    platform::ReportHelpRequest(file, static_cast<unsigned long>(data));
     return TRUE;
 }

@@ -2,7 +2,8 @@
 //
 // `console` asks on the terminal; `script` answers from EOVRN_UI_ANSWERS
 // (comma-separated button names OK, Cancel, Yes, No, Abort, Retry, Ignore, used in
-// order; when they run out, the box's default button) and is chosen when standard
+// order by the boxes that offer a choice; a box with only an OK button takes none;
+// when they run out, the box's default button) and is chosen when standard
 // input is not a terminal, so no box ever blocks an unattended run. EOVRN_UI selects
 // one by name. When EOVRN_UI_TRANSCRIPT names a file, every box shown is appended
 // to it as one JSON line {"title":…, "text":…, "type":<number>, "answer":"Yes"}.
@@ -34,8 +35,9 @@ public:
 // Replaces the process's provider (tests); returns the one it replaced.
 std::unique_ptr<MessageBoxProvider> SetMessageBoxProvider(std::unique_ptr<MessageBoxProvider> p);
 
-// A provider that answers from a comma-separated list of button names, in order,
-// then with each box's default button; it shows every box on standard error.
+// A provider that answers the boxes offering a choice from a comma-separated list
+// of button names, in order, then with each box's default button; it shows every
+// box on standard error.
 std::unique_ptr<MessageBoxProvider> MakeScriptProvider(std::string answers);
 // A provider that shows each box on the terminal and reads the answer there.
 std::unique_ptr<MessageBoxProvider> MakeConsoleProvider();

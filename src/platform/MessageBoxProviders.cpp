@@ -44,7 +44,9 @@ public:
         PrintBox(std::cerr, box);
         const auto offered = Buttons(box.type);
         int answer = DefaultButton(box.type);
-        if (m_next < m_answers.size()) {
+        // A box with one button asks nothing, so it takes no scripted answer: a
+        // script names only the answers to real questions.
+        if (offered.size() > 1 && m_next < m_answers.size()) {
             const std::string& name = m_answers[m_next++];
             const int id = ButtonId(name);
             if (std::find(offered.begin(), offered.end(), id) != offered.end()) {

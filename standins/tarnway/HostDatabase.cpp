@@ -85,7 +85,9 @@ TwLong HostDatabase::AddObject(TwLong projectId, const CustomerId& customerId, T
         throw std::runtime_error("project " + std::to_string(projectId) + " does not exist");
     }
     const TwLong objectId = m_db->LastInsertId();
-    InsertCustomerId(*m_db, objectId, customerId);
+    if (!customerId.name.empty()) {
+        InsertCustomerId(*m_db, objectId, customerId);
+    }
     transaction.Commit();
     return objectId;
 }

@@ -73,7 +73,7 @@ TEST(StringTableTest, IdsWithoutTextGiveNull) {
 }
 
 bool InKnownRange(unsigned id) {
-    return (id >= 1 && id <= 227) || (id >= 1000 && id <= 2999) || (id >= 0x6900 && id <= 0x69FF) ||
+    return (id >= 1 && id <= 999) || (id >= 1000 && id <= 2999) || (id >= 0x6900 && id <= 0x69FF) ||
            (id >= 0xE000 && id <= 0xE012);
 }
 

@@ -43,6 +43,12 @@ TEST(ScriptProvider, AnswersInOrderThenWithTheDefault) {
     EXPECT_EQ(script->Answer(okCancel), IDCANCEL); // answers ran out
 }
 
+TEST(ScriptProvider, BoxesWithoutAChoiceTakeNoAnswer) {
+    auto script = platform::MakeScriptProvider("No");
+    EXPECT_EQ(script->Answer({"t", "report", MB_OK | MB_ICONINFORMATION}), IDOK);
+    EXPECT_EQ(script->Answer({"t", "question", MB_YESNO}), IDNO);
+}
+
 TEST(Transcript, RecordsEveryBoxAsOneJsonLineInUtf8) {
     TemporaryFolder folder;
     ScopedEnvironment environment;

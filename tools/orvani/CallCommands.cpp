@@ -4,6 +4,8 @@
 #include "HostCaller.h"
 #include "Suite.h"
 
+#include <CLI/CLI.hpp>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -49,6 +51,8 @@ int RunSetup(const std::string& folder, const std::string& password) {
     return 0;
 }
 
+namespace {
+
 int RunCall(const std::string& suiteOption, const std::vector<std::string>& words) {
     try {
         const Suite suite(Suite::Locate(suiteOption));
@@ -89,4 +93,28 @@ int RunScript(const std::string& suiteOption, const std::string& file) {
         }
     }
     return status;
+}
+
+} // namespace
+
+void AddCallCommands(CLI::App& app, CommandContext& context) {
+    auto* setup = app.add_subcommand("setup", "lay out a new suite in DIR");
+    auto folder = std::make_shared<std::string>();
+    auto password = std::make_shared<std::string>();
+    setup->add_option("DIR", *folder, "an empty or new folder")->required();
+    setup->add_option("--password", *password, "the host user's password (default: generated)");
+    setup->callback(
+        [&context, folder, password] { context.exitCode = RunSetup(*folder, *password); });
+
+    auto* call = app.add_subcommand(
+        "call", "call one export: EXPORT [NAME=TEXT | NAME:=NUMBER | -NAME ...]");
+    call->prefix_command();
+    call->callback(
+        [&context, call] { context.exitCode = RunCall(context.suiteOption, call->remaining()); });
+
+    auto* script = app.add_subcommand("script", "run FILE: one call per line, in one session");
+    auto file = std::make_shared<std::string>();
+    script->add_option("FILE", *file)->required();
+    script->callback(
+        [&context, file] { context.exitCode = RunScript(context.suiteOption, *file); });
 }

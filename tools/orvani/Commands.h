@@ -1,11 +1,22 @@
-// Commands.h - orvani's commands; each returns the process's exit code.
+// Commands.h - orvani's commands. Each group adds its subcommands to the command
+// line; a command's callback leaves the process's exit code in the context.
 #pragma once
 
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
+struct CommandContext {
+    std::string suiteOption; // --suite, else ORVANI_SUITE
+    int exitCode = 0;
+};
+
+// setup, call, script
+void AddCallCommands(CLI::App& app, CommandContext& context);
+// demo
+void AddDemoCommand(CLI::App& app, CommandContext& context);
+
 int RunSetup(const std::string& folder, const std::string& password);
-// 0 for TRUE, 1 for FALSE, 2 for a usage error.
-int RunCall(const std::string& suiteOption, const std::vector<std::string>& words);
-int RunScript(const std::string& suiteOption, const std::string& file);
-int RunDemo(const std::string& folder);

@@ -79,10 +79,9 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
     if (!kind) {
         throw UsageError("unknown export \"" + exportName + "\"");
     }
-    HostParams hostParams =
-        *kind == ExportKind::init || *kind == ExportKind::project
-            ? HostParams(m_suite.SessionParameters())
-            : HostParams();
+    HostParams hostParams = *kind == ExportKind::init || *kind == ExportKind::project
+                                ? HostParams(m_suite.SessionParameters())
+                                : HostParams();
     try {
         hostParams.Apply(arguments);
     } catch (const std::invalid_argument& e) {

@@ -14,7 +14,9 @@ HostLibrary::HostLibrary() : m_file(platform::ExecutableFolder() + "/libeovrnasi
     }
 }
 
-HostLibrary::~HostLibrary() { FreeLibrary(m_module); }
+HostLibrary::~HostLibrary() {
+    FreeLibrary(m_module);
+}
 
 void* HostLibrary::Resolve(const std::string& name) const {
     return GetProcAddress(m_module, name.c_str());

@@ -77,9 +77,9 @@ TwList::TwList() : m_list(TwCreateParamList()) {
 
 TwList::TwList(const HostParams& params) : TwList() {
     for (const auto& entry : params.Entries()) {
-        const TW_BOOL added = entry.isLong
-                                  ? TwAddLongParam(m_list, entry.name.c_str(), entry.number)
-                                  : TwAddStringParam(m_list, entry.name.c_str(), entry.text.c_str());
+        const TW_BOOL added =
+            entry.isLong ? TwAddLongParam(m_list, entry.name.c_str(), entry.number)
+                         : TwAddStringParam(m_list, entry.name.c_str(), entry.text.c_str());
         if (!added) {
             TwFreeParamList(m_list);
             throw std::runtime_error("Tarnway refused the parameter " + entry.name);
@@ -87,7 +87,9 @@ TwList::TwList(const HostParams& params) : TwList() {
     }
 }
 
-TwList::~TwList() { TwFreeParamList(m_list); }
+TwList::~TwList() {
+    TwFreeParamList(m_list);
+}
 
 std::vector<std::string> TwList::Describe() const {
     std::vector<std::string> lines;

@@ -2,6 +2,7 @@
 #include "Suite.h"
 
 #include "HostSetup.h"
+#include "platform/AutomationRegistration.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/PrivateFile.h"
@@ -22,9 +23,9 @@ struct SettingsKey {
     std::string SuiteSettings::*member;
 };
 constexpr SettingsKey kSettingsKeys[] = {
-    {"Environment", &SuiteSettings::environment}, {"HostDatabase", &SuiteSettings::hostDatabase},
+    {"Environment", &SuiteSettings::environment},   {"HostDatabase", &SuiteSettings::hostDatabase},
     {"HostProjects", &SuiteSettings::hostProjects}, {"ProjectRoot", &SuiteSettings::projectRoot},
-    {"Project", &SuiteSettings::project},         {"User", &SuiteSettings::user},
+    {"Project", &SuiteSettings::project},           {"User", &SuiteSettings::user},
     {"Password", &SuiteSettings::password}};
 
 void WriteIni(const std::string& file, const char* section, const char* key,
@@ -51,6 +52,15 @@ void WriteEnvironment(const SuiteSettings& settings) {
     const std::string product = settings.environment + "/product.ini";
     WriteIni(product, "Varnel", "NumOfVRNVersions", "1");
     WriteIni(product, "Varnel", "Version1", kVarnelVersion);
+
+    // The automation servers of the suite, as an installation registers them.
+    platform::SetEnvironment("TESSARENV", settings.environment);
+    const platform::ClassRegistration projectAdmin{"VRN32.ProjectAdmin.*",
+                                                   platform::ExecutableFolder() + "/libvrnadmin.so",
+                                                   "VarnelCreateProjectAdmin", "", ""};
+    if (!platform::WriteClassRegistration(projectAdmin)) {
+        throw std::runtime_error("cannot write " + platform::ClassRegistrationFile());
+    }
 }
 
 std::string SettingsText(const SuiteSettings& settings) {
@@ -135,4 +145,6 @@ std::map<std::string, std::string> Suite::SessionParameters() const {
             {"ASPSYSNAME", "EOVRN"}};
 }
 
-void Suite::Enter() const { platform::SetEnvironment("TESSARENV", m_settings.environment); }
+void Suite::Enter() const {
+    platform::SetEnvironment("TESSARENV", m_settings.environment);
+}

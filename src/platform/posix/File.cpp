@@ -106,6 +106,12 @@ void File::SeekToBegin() {
         posix::ThrowFileError(errno, m_path);
 }
 
+void File::SeekToEnd() {
+    EnsureOpen();
+    if (lseek(m_fd, 0, SEEK_END) < 0)
+        posix::ThrowFileError(errno, m_path);
+}
+
 void File::Flush() {
     EnsureOpen();
     if (fsync(m_fd) != 0)

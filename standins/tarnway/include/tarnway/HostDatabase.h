@@ -84,7 +84,8 @@ public:
     void AddUser(const std::string& name, const std::string& password);
 
     // An engineering object of a project with its "Customer ID", below `parentId`
-    // (0: a root of the structure tree).
+    // (0: a root of the structure tree). A "Customer ID" without a name is not
+    // recorded: the object then has no basic property.
     TwLong AddObject(TwLong projectId, const CustomerId& customerId, TwLong parentId = 0);
     // A further "Customer ID" record of an object.
     TwLong AddCustomerId(TwLong objectId, const CustomerId& customerId);

@@ -1,0 +1,31 @@
+// DispatchLookup.h - the dispatcher's look-up of an aspect in the mapping records.
+#pragma once
+
+#include "mapping/MapParam.h"
+#include "platform/WinTypes.h"
+
+#include <memory>
+#include <string>
+
+// The working values of one dispatched call: W, the record the call works with (the
+// new record of a create or copy), T, tn, D and the found record.
+struct DispatchLookup {
+    enum class Outcome {
+        found,           // the instance record was met
+        instanceMissing, // the aspect type is known, the instance is not
+        typeMissing,     // no record of the aspect type
+        tooManyDefaults  // a third record of a Project TMX Defaults type
+    };
+
+    DispatchLookup(LONG aspTypeId, LONG aspInstId);
+
+    // Walks the records from the head, stopping at the instance record (or, for a
+    // copy, at the source's record `srcInstId`).
+    Outcome Walk(CMapList& records, LONG srcInstId);
+
+    std::unique_ptr<CMapParam> W;
+    std::string strAspTypeName;  // T: the name of the aspect type's record
+    LONG lTypeNo = 0;            // tn: the type number of the aspect type
+    bool bDefaultsExist = false; // D: a Project TMX Defaults instance is mapped
+    CMapList::iterator itFound;  // the instance record, when found
+};

@@ -1,0 +1,143 @@
+// PendingWorkers.cpp - the command workers this version of the aspect system does
+// not carry yet. Each refuses plainly, so that the host is told and nothing is
+// changed; a subsystem that brings its worker takes its entry out of here.
+#include "mapping/VRNIMapping.h"
+
+#include "common/Message.h"
+#include "tw.h"
+
+namespace {
+
+constexpr UINT IDM_COMMAND_NOT_AVAILABLE = 240;
+
+BOOL NotAvailable(const char* command) {
+    GErrorMessage(IDM_COMMAND_NOT_AVAILABLE, MB_OK, command);
+    return FALSE;
+}
+
+} // namespace
+
+BOOL CVRNIMapping::VRNICreate(const std::string&, const std::string&, const std::string&, LONG,
+                              const std::string&, NodeAttributes*) {
+    return NotAvailable("Create");
+}
+
+BOOL CVRNIMapping::VRNIDelete(const std::string&, const std::string&, LONG, const std::string&,
+                              LONG, const std::string&, const std::string&, const std::string&,
+                              const std::string&, const std::string&, const std::string&) {
+    return NotAvailable("Delete");
+}
+
+BOOL CVRNIMapping::VRNIOpen(const std::string&, const std::string&, LONG, const std::string&,
+                            LONG, const std::string&, const std::string&, const std::string&,
+                            const std::string&, const std::string&) {
+    return NotAvailable("Open");
+}
+
+BOOL CVRNIMapping::VRNIPrint(const std::string&, const std::string&, const std::string&, LONG,
+                             const std::string&) {
+    return NotAvailable("Print");
+}
+
+BOOL CVRNIMapping::VRNIDuplicate(const std::string&, const std::string&, const std::string&,
+                                 const std::string&, const std::string&, LONG,
+                                 const std::string&, const std::string&) {
+    return NotAvailable("Duplicate");
+}
+
+BOOL CVRNIMapping::VRNIAttach(const std::string&, const std::string&, const std::string&, LONG) {
+    return NotAvailable("Attach");
+}
+
+BOOL CVRNIMapping::VRNIConvert(const std::string&, const std::string&, const std::string&, LONG) {
+    return NotAvailable("Convert");
+}
+
+BOOL CVRNIMapping::VRNIExtract(const std::string&, const std::string&, const std::string&, LONG) {
+    return NotAvailable("Extract");
+}
+
+BOOL CVRNIMapping::VRNISplit(const std::string&, const std::string&, const std::string&, LONG) {
+    return NotAvailable("Split");
+}
+
+BOOL CVRNIMapping::VRNIConcatenate(const std::string&, const std::string&, const std::string&,
+                                   LONG) {
+    return NotAvailable("Concatenate");
+}
+
+BOOL CVRNIMapping::VRNILockUnlock(const std::string&, const std::string&, const std::string&,
+                                  LONG) {
+    return NotAvailable("Lock/Unlock");
+}
+
+BOOL CVRNIMapping::VRNIUpdateParameter(int, const std::string&, const std::string&, LONG,
+                                       const std::string&, LONG, const std::string&,
+                                       const std::string&, const std::string&, const std::string&,
+                                       const std::string&, const std::string&,
+                                       const std::string&) {
+    return NotAvailable("Update Parameter");
+}
+
+BOOL CVRNIMapping::VRNIGenerateDB(int, const std::string&, const std::string&, LONG,
+                                  const std::string&, LONG, const std::string&, const std::string&,
+                                  const std::string&, const std::string&, const std::string&,
+                                  const std::string&, std::string*, const std::string&) {
+    return NotAvailable("Generate DB");
+}
+
+BOOL CVRNIMapping::VRNILocateCircuit(int, const std::string&, const std::string&, LONG,
+                                     const std::string&, LONG, const std::string&,
+                                     const std::string&, const std::string&, const std::string&,
+                                     const std::string&, const std::string&, std::string*,
+                                     const std::string&) {
+    return NotAvailable("Locate Circuit");
+}
+
+BOOL CVRNIMapping::VRNIInitialize(int, const std::string&, const std::string&, LONG,
+                                  const std::string&, LONG, const std::string&, const std::string&,
+                                  const std::string&, const std::string&, const std::string&, int,
+                                  const std::string&) {
+    return NotAvailable("Initialize");
+}
+
+BOOL CVRNIMapping::VRNISetOptions(const std::string&, const std::string&) {
+    return NotAvailable("Set Options");
+}
+
+BOOL CVRNIMapping::VRNIUpdateQdlData(const std::string&, const std::string&, const std::string&) {
+    return NotAvailable("Update QDL Data");
+}
+
+BOOL CVRNIMapping::GetValueFromAbsRefDesign(int, LONG, const std::string&, std::string&) {
+    return NotAvailable("Update Parameter");
+}
+
+BOOL CVRNIMapping::VRNIProjectCreate(const std::string&, const std::string&, const std::string&,
+                                     const std::string&, const std::string&, const std::string&,
+                                     const std::string&, const std::string&) {
+    return NotAvailable("Project Create");
+}
+
+BOOL CVRNIMapping::VRNIProjectDelete(const std::string&, const std::string&, const std::string&,
+                                     const std::string&, const std::string&, const std::string&,
+                                     const std::string&, const std::string&) {
+    return NotAvailable("Project Delete");
+}
+
+BOOL CVRNIMapping::VRNIPrepareProjectDelete(const std::string&, const std::string&) {
+    return NotAvailable("Prepare Project Delete");
+}
+
+BOOL CVRNIMapping::VRNIProjectImport(const std::string&, const std::string&, const std::string&) {
+    return NotAvailable("Project Import");
+}
+
+// The export answers the host through its error report, never with a box.
+BOOL CVRNIMapping::VRNIExportObjects(const std::string&, const std::string&, const std::string&,
+                                     const std::string&, LONG, const std::string&,
+                                     const std::string&, const std::string&, TwParamList) {
+    TwErrorSet(m_hHostError, "EOVRN", 1,
+               "The export of objects is not available in this version of the aspect system.");
+    return FALSE;
+}

@@ -1,0 +1,48 @@
+// VarnelStore.h - what the administration server does to the project tree.
+//
+// Every operation checks what it needs (project there, object there or not yet
+// there) and throws VarnelFailure when it cannot be done; an object that cannot be
+// made completely is removed again, so no half object stays behind.
+#pragma once
+
+#include "VarnelTree.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varnel {
+
+// Keys and values of an object's section "Specification", in the order written.
+using Specification = std::vector<std::pair<std::string, std::string>>;
+
+// The Varnel version the server writes into the projects it makes.
+inline constexpr const char* kVarnelVersion = "4.1/0";
+
+// Projects ------------------------------------------------------------------
+void CreateProject(const ProjectTree& tree);
+void DeleteProject(const ProjectTree& tree);
+// Takes a project folder that arrived from elsewhere into the root's project list.
+void AddAdministrationData(const ProjectTree& tree);
+// Writes the requested options; returns the text of the options now set.
+std::string SetOptions(const ProjectTree& tree,
+                       const std::vector<std::pair<std::string, std::string>>& options);
+
+// Objects -------------------------------------------------------------------
+Specification DefaultSpecification(ObjectKind kind);
+// The specification of an import: NetNode … Option15 for nodes, QDLVersion …
+// Option15 for circuits, as the import methods take them after the name.
+Specification ImportedSpecification(ObjectKind kind, const std::vector<std::string>& values);
+
+void CreateObject(const ProjectTree& tree, ObjectKind kind, const std::string& name,
+                  const Specification& specification);
+void CopyObject(const ProjectTree& source, const std::string& sourceName, const ProjectTree& target,
+                const std::string& targetName, ObjectKind kind);
+void DeleteObject(const ProjectTree& tree, ObjectKind kind, const std::string& name);
+// Locks an unlocked object and unlocks a locked one; returns whether it is locked now.
+bool LockUnlock(const ProjectTree& tree, ObjectKind kind, const std::string& name);
+// Records a maintenance operation (Convert, Extract, Split, Concatenate) of a node.
+void RecordNodeOperation(const ProjectTree& tree, const std::string& node,
+                         const std::string& operation);
+
+} // namespace varnel

@@ -1,0 +1,289 @@
+// The dispatcher: the look-up, each command's checks, the map kept in step, with the
+// workers replaced by a recording stand-in.
+#include "MapFileFixture.h"
+
+#include "mapping/MapFileIO.h"
+#include "objects/NodeAttributes.h"
+#include "platform/File.h"
+#include "platform/Profile.h"
+#include "support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace maptest {
+namespace {
+
+// The ids of the aspect types in kAspectTypes.
+enum : LONG { PD = 101, NCS = 102, CI = 103, TC = 104, DBS = 105, DBE = 106 };
+
+// A mapping object whose workers record their call and answer as told.
+class RecordingMapping final : public CVRNIMapping {
+public:
+    std::vector<std::string> calls;
+    BOOL answer = TRUE;
+    std::string header;
+    std::string designation;
+
+    BOOL VRNICreate(const std::string&, const std::string&, const std::string& eoName, LONG typeNo,
+                    const std::string&, NodeAttributes*) override {
+        calls.push_back("Create " + eoName + " " + std::to_string(typeNo));
+        m_strNewObjectName = eoName;
+        return answer;
+    }
+    BOOL VRNIDelete(const std::string&, const std::string&, LONG, const std::string& name, LONG,
+                    const std::string&, const std::string&, const std::string&, const std::string&,
+                    const std::string& typeName, const std::string&) override {
+        calls.push_back("Delete " + name + " " + typeName);
+        return answer;
+    }
+    BOOL VRNIOpen(const std::string&, const std::string&, LONG, const std::string& name, LONG,
+                  const std::string& view, const std::string&, const std::string&,
+                  const std::string&, const std::string&) override {
+        calls.push_back("Open " + name + " " + view);
+        return answer;
+    }
+    BOOL VRNIDuplicate(const std::string&, const std::string&, const std::string& srcName,
+                       const std::string&, const std::string&, LONG, const std::string&,
+                       const std::string&) override {
+        calls.push_back("Duplicate " + srcName);
+        m_strNewObjectName = srcName + "C";
+        return answer;
+    }
+    BOOL VRNIGenerateDB(int, const std::string&, const std::string&, LONG, const std::string& name,
+                        LONG, const std::string&, const std::string&, const std::string&,
+                        const std::string&, const std::string&, const std::string&, std::string*,
+                        const std::string&) override {
+        calls.push_back("GenerateDB " + name);
+        return answer;
+    }
+    BOOL VRNIUpdateParameter(int, const std::string&, const std::string&, LONG,
+                             const std::string& name, LONG, const std::string&, const std::string&,
+                             const std::string&, const std::string&, const std::string& h,
+                             const std::string&, const std::string&) override {
+        calls.push_back("UpdateParameter " + name);
+        header = h;
+        return answer;
+    }
+    BOOL GetValueFromAbsRefDesign(int, LONG, const std::string&, std::string& value) override {
+        value = designation;
+        return TRUE;
+    }
+};
+
+class DispatcherTest : public MapFileTest {
+protected:
+    void SetUp() override {
+        MapFileTest::SetUp();
+        environment.Set("TESSARENV", m_folder);
+        CreateProjectMap();
+        dispatcher = std::make_unique<RecordingMapping>();
+        dispatcher->m_strProject = "P";
+        dispatcher->m_strProjectRoot = m_folder;
+        dispatcher->m_szFileName = m_mapPath;
+        dispatcher->m_szLockFileName = m_lockPath;
+        dispatcher->m_strHostTitle = "Orvani - LPS";
+        dispatcher->m_dwLockRaceWait = 0;
+    }
+
+    BOOL Dispatch(int command, LONG typeId, LONG instId, const std::string& view = "",
+                  const std::string& eoName = "PUMP", NodeAttributes* attributes = nullptr,
+                  const std::string& description = "") {
+        MappingCall call;
+        call.strProject = "P";
+        call.strProjectRoot = m_folder;
+        call.strEOName = eoName;
+        call.lAspTypeId = typeId;
+        call.lAspInstId = instId;
+        call.strViewName = view;
+        call.nCommand = command;
+        call.strAspInstDesc = description;
+        call.pAttributes = attributes;
+        return dispatcher->VRNIMapping(call);
+    }
+
+    // The message id in the title of the last box, 0 for an unnumbered one or none.
+    unsigned LastMessageId() const {
+        if (m_boxes->shown.empty()) {
+            return 0;
+        }
+        const std::string& title = m_boxes->shown.back().title;
+        const auto hash = title.find('#');
+        return hash == std::string::npos
+                   ? 0
+                   : static_cast<unsigned>(std::stoul(title.substr(hash + 1)));
+    }
+
+    CMapList MapOnDisk() const { return mapfile::ParseMapFile(m_mapPath, FileBytes(m_mapPath)); }
+
+    void AddDefaultsAndObjects() {
+        AddInstances({Record(PD, 0, 1, "P"), Record(NCS, 1, 2, "N1"), Record(CI, 2, 3, "C1"),
+                      Record(TC, 3, 4, "T1"), Record(DBE, 3, 5, "E1")});
+    }
+
+    ScopedEnvironment environment;
+    std::unique_ptr<RecordingMapping> dispatcher;
+};
+
+TEST_F(DispatcherTest, HelpRunsOnlyTheHelpWithoutReadingTheMap) {
+    platform::DeleteFile(m_mapPath);
+    EXPECT_EQ(Dispatch(CMD_DELETE, NCS, 2, "HELP"), TRUE);
+    EXPECT_TRUE(dispatcher->calls.empty());
+    EXPECT_FALSE(LockFileExists());
+}
+
+TEST_F(DispatcherTest, RefusalsNameTheirMessageAndRunNoWorker) {
+    AddDefaultsAndObjects();
+    struct Case {
+        const char* what;
+        int command;
+        LONG typeId;
+        LONG instId;
+        BOOL result;
+        unsigned message; // 0: none shown
+    };
+    const Case cases[] = {
+        {"unknown aspect type", CMD_OPEN, 999, 2, FALSE, 144},
+        {"unknown instance", CMD_OPEN, NCS, 77, FALSE, 218},
+        {"second Project TMX Defaults", CMD_CREATE, PD, 9, FALSE, 145},
+        {"delete Project TMX Defaults", CMD_DELETE, PD, 1, FALSE, 147},
+        {"Generate DB on a type circuit", CMD_GENERATE_DB, TC, 4, TRUE, 151},
+        {"Generate DB on Project TMX Defaults", CMD_GENERATE_DB, PD, 1, TRUE, 224},
+        {"Locate Circuit on a type circuit", CMD_LOCATE_CIRCUIT, TC, 4, TRUE, 151},
+        {"Update Parameter on a type circuit", CMD_UPDATE_PARAMETER, TC, 4, FALSE, 150},
+        {"Initialize a type circuit", CMD_INITIALIZE, TC, 4, FALSE, 202},
+        {"Concatenate a circuit", CMD_CONCATENATE, CI, 3, FALSE, 152},
+        {"Convert a circuit", CMD_CONVERT, CI, 3, FALSE, 0},
+        {"unknown command", 15, NCS, 2, FALSE, 154},
+    };
+    for (const auto& c : cases) {
+        m_boxes->shown.clear();
+        EXPECT_EQ(Dispatch(c.command, c.typeId, c.instId), c.result) << c.what;
+        EXPECT_EQ(LastMessageId(), c.message) << c.what;
+        EXPECT_TRUE(dispatcher->calls.empty()) << c.what;
+        EXPECT_FALSE(LockFileExists()) << c.what;
+    }
+}
+
+TEST_F(DispatcherTest, CreateNeedsTheProjectDefaultsFirst) {
+    EXPECT_EQ(Dispatch(CMD_CREATE, NCS, 2), FALSE);
+    EXPECT_EQ(LastMessageId(), 146u);
+    EXPECT_EQ(Dispatch(CMD_OPEN, PD, 1), FALSE); // not mapped: nothing to open
+    AddInstances({Record(PD, 0, 1, "P")});
+    m_boxes->shown.clear();
+    EXPECT_EQ(Dispatch(CMD_CREATE, NCS, 2), TRUE);
+    EXPECT_TRUE(m_boxes->shown.empty());
+}
+
+TEST_F(DispatcherTest, CreateAddsTheNewObjectsRecord) {
+    AddInstances({Record(PD, 0, 1, "P")});
+    NodeAttributes inserted;
+    inserted[ATTR_NODE_NAME] = "N1";
+    inserted[ATTR_PC_PROG_ITEM] = "PI";
+    inserted[ATTR_INSTANCE_NAME] = "I1";
+    NodeAttributes notInserted;
+    notInserted[ATTR_NODE_NAME] = "0";
+    ASSERT_EQ(Dispatch(CMD_CREATE, CI, 10, "Default", "CONV", &inserted), TRUE);
+    ASSERT_EQ(Dispatch(CMD_CREATE, NCS, 11, "Default", "PUMP7", &notInserted), TRUE);
+    EXPECT_EQ(dispatcher->calls, (std::vector<std::string>{"Create CONV 2", "Create PUMP7 1"}));
+    EXPECT_FALSE(LockFileExists());
+
+    const CMapList map = MapOnDisk();
+    ASSERT_EQ(map.size(), 10u);
+    const CMapParam& circuit = **std::next(map.begin(), 8);
+    EXPECT_EQ(circuit.m_lAspTypeId, CI);
+    EXPECT_EQ(circuit.m_lAspInstId, 10);
+    EXPECT_EQ(circuit.m_strName, "CONV");
+    EXPECT_EQ(circuit.m_strNodeName + circuit.m_strPCProgItem + circuit.m_strInstanceName,
+              "N1PII1");
+    const CMapParam& node = *map.back();
+    EXPECT_EQ(node.m_strName, "PUMP7");
+    EXPECT_EQ(node.m_strNodeName + node.m_strPCProgItem + node.m_strInstanceName, "000");
+}
+
+TEST_F(DispatcherTest, AFailedWorkerAddsNoRecord) {
+    AddInstances({Record(PD, 0, 1, "P")});
+    dispatcher->answer = FALSE;
+    EXPECT_EQ(Dispatch(CMD_CREATE, NCS, 2), FALSE);
+    EXPECT_EQ(MapOnDisk().size(), 8u);
+    EXPECT_FALSE(LockFileExists());
+}
+
+TEST_F(DispatcherTest, DeleteRemovesTheRecordAndGivesTheLockBack) {
+    AddDefaultsAndObjects();
+    EXPECT_EQ(Dispatch(CMD_DELETE, NCS, 2), TRUE);
+    EXPECT_EQ(dispatcher->calls, (std::vector<std::string>{"Delete N1 Node Aspect"}));
+    EXPECT_FALSE(LockFileExists());
+    for (const auto& record : MapOnDisk()) {
+        EXPECT_NE(record->m_lAspInstId, 2);
+    }
+}
+
+TEST_F(DispatcherTest, DeleteOfAnUnmappedAspectSucceedsAndChangesNothing) {
+    AddDefaultsAndObjects();
+    const auto before = FileBytes(m_mapPath);
+    EXPECT_EQ(Dispatch(CMD_DELETE, NCS, 42), TRUE);
+    EXPECT_EQ(FileBytes(m_mapPath), before);
+    EXPECT_FALSE(LockFileExists());
+    EXPECT_TRUE(dispatcher->calls.empty());
+
+    dispatcher->answer = FALSE; // a failed worker also gives the lock back
+    EXPECT_EQ(Dispatch(CMD_DELETE, NCS, 2), FALSE);
+    EXPECT_EQ(FileBytes(m_mapPath), before);
+    EXPECT_FALSE(LockFileExists());
+}
+
+TEST_F(DispatcherTest, DuplicateOfAForeignTypeCircuitAddsAReferenceAndRunsNoWorker) {
+    AddDefaultsAndObjects();
+    MappingCall call;
+    call.strProject = "P";
+    call.strProjectRoot = m_folder;
+    call.lAspTypeId = TC;
+    call.lAspInstId = 20;
+    call.lAspSrcId = 4;
+    call.nCommand = CMD_DUPLICATE;
+    ASSERT_EQ(dispatcher->VRNIMapping(call), TRUE);
+    EXPECT_TRUE(dispatcher->calls.empty());
+    const CMapList map = MapOnDisk();
+    EXPECT_EQ(map.back()->m_lAspInstId, 20);
+    EXPECT_EQ(map.back()->m_strName, "T1");
+
+    // A node is copied by the worker and mapped under the copy's name.
+    call.lAspTypeId = NCS;
+    call.lAspInstId = 21;
+    call.lAspSrcId = 2;
+    ASSERT_EQ(dispatcher->VRNIMapping(call), TRUE);
+    EXPECT_EQ(dispatcher->calls, (std::vector<std::string>{"Duplicate N1"}));
+    EXPECT_EQ(MapOnDisk().back()->m_strName, "N1C");
+    EXPECT_FALSE(LockFileExists());
+}
+
+TEST_F(DispatcherTest, UpdateParameterHeaderDropsEnclosingParentheses) {
+    AddDefaultsAndObjects();
+    WritePrivateProfileStringA("EOOptions", "AbsRefDesInstanceName", "1",
+                               (m_projectFolder + "/P.INI").c_str());
+    dispatcher->designation = "(=A1.B2)";
+    EXPECT_EQ(Dispatch(CMD_UPDATE_PARAMETER, CI, 3, "FUNCTION_CHART", "PUMP", nullptr, "(Feed)"),
+              TRUE);
+    EXPECT_EQ(dispatcher->header, "=A1.B2_Feed");
+
+    dispatcher->designation = " "; // no designation: the object's name stands in
+    EXPECT_EQ(Dispatch(CMD_UPDATE_PARAMETER, CI, 3, "FUNCTION_CHART", "PUMP", nullptr, "()"), TRUE);
+    EXPECT_EQ(dispatcher->header, "PUMP_()");
+}
+
+TEST_F(DispatcherTest, AWorkerOfAFollowingVersionRefusesPlainly) {
+    AddDefaultsAndObjects();
+    CVRNIMapping& plain = *m_mapping;
+    MappingCall call;
+    call.strProject = "P";
+    call.strProjectRoot = m_folder;
+    call.lAspTypeId = CI;
+    call.lAspInstId = 3;
+    call.nCommand = CMD_PRINT;
+    EXPECT_EQ(plain.VRNIMapping(call), FALSE);
+    EXPECT_EQ(LastMessageId(), 240u);
+    EXPECT_FALSE(LockFileExists());
+}
+
+} // namespace
+} // namespace maptest

@@ -1,0 +1,117 @@
+// The host simulator: suites, export calls, scripts and bad input.
+#include "support/OrvaniRun.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OrvaniTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        suite = scratch / "suite";
+        environment.Set("ORVANI_SUITE", suite);
+        environment.Set("EOVRN_UI_TRANSCRIPT", transcript);
+        environment.Set("EOVRN_EVENT_LOG", scratch / "events.jsonl");
+        environment.Set("XDG_CONFIG_HOME", scratch / "config");
+        environment.Unset("EOVRN_UI");
+        environment.Unset("EOVRN_UI_ANSWERS");
+        const auto setup = RunOrvani(scratch, {"setup", suite, "--password", "s3cret-pw"});
+        ASSERT_EQ(setup.exitCode, 0) << setup.err;
+    }
+
+    TemporaryFolder scratch;
+    ScopedEnvironment environment;
+    std::string suite;
+    std::string transcript = scratch / "boxes.jsonl";
+};
+
+TEST_F(OrvaniTest, InitResultsAndTheBoxesTheyShow) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* printed;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {{"call", "EOVRNInit"}, 0, "TRUE\n", 0},
+        {{"call", "EOVRNINIT", "ROLE=Engineer"}, 0, "TRUE\n", 0},
+        {{"call", "_EOVRNInit@12", "-PASSWORD"}, 1, "FALSE\n", 0},
+        {{"call", "EOVRNInit", "PROJECTPATH=/nowhere/DEMO"}, 1, "FALSE\n", 0},
+        {{"call", "EOVRNInit", "PASSWORD=wrong"}, 1, "FALSE\n", 1},
+        {{"call", "EOVRNInit", "CONNECTSTRING=" + scratch / "missing.db"}, 1, "FALSE\n", 1},
+        {{"call", "_EOVRNUserAssign@12"}, 0, "TRUE\n", 0},
+        {{"call", "EOVRNUSERASSIGN"}, 0, "TRUE\n", 0},
+        {{"call", "EOVRNCREATECONFIG"}, 0, "TRUE\n", 0},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(transcript);
+        const auto run = RunOrvani(scratch, c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back() << "\n" << run.err;
+        EXPECT_EQ(run.out, c.printed) << c.args.back();
+        const auto boxes = TranscriptLines(transcript);
+        ASSERT_EQ(boxes.size(), c.boxes) << c.args.back();
+        if (c.boxes == 1) {
+            EXPECT_EQ(boxes[0]["title"], "Orvani - LPS #00159");
+            EXPECT_EQ(boxes[0]["text"], "Could not connect to Administrative Data Base.");
+            EXPECT_EQ(boxes[0]["type"], 16);
+        }
+    }
+}
+
+TEST_F(OrvaniTest, BadInputGetsAClearErrorAndExitCodeTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"call", "EOVRNNoSuchThing"}, "unknown export"},
+        {{"call", "EOVRNInit", "PASSWORD"}, "malformed parameter"},
+        {{"call", "EOVRNInit", "=x"}, "malformed parameter"},
+        {{"call", "EOVRNInit", "N:=12x"}, "not a 32-bit whole number"},
+        {{"call", "EOVRNInit", "N:=99999999999"}, "not a 32-bit whole number"},
+        {{"--suite", scratch / "nothing", "call", "EOVRNInit"}, "no suite in"},
+        {{"call"}, "name an export"},
+        {{"script", scratch / "missing.txt"}, "cannot read the script"},
+        {{"setup", suite}, "is not empty"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunOrvani(scratch, c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(OrvaniTest, TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings) {
+    namespace fs = std::filesystem;
+    const auto permissions = fs::status(suite + "/orvani.ini").permissions();
+    EXPECT_EQ(permissions & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_NE(ReadText(suite + "/orvani.ini").find("s3cret-pw"), std::string::npos);
+    for (const auto& entry : fs::recursive_directory_iterator(scratch.Path())) {
+        if (entry.is_regular_file() && entry.path() != suite + "/orvani.ini") {
+            EXPECT_EQ(ReadText(entry.path()).find("s3cret-pw"), std::string::npos) << entry.path();
+        }
+    }
+}
+
+TEST_F(OrvaniTest, GarbageInTheSuitesIniFilesIsNoCrash) {
+    std::ofstream(suite + "/env/vrn.ini", std::ios::app) << "\x01\x02 garbage\n[[[\n=\n==x\n";
+    std::ofstream(suite + "/env/eoprod.ini", std::ios::app) << "no section here\n;;\n[\n";
+    EXPECT_EQ(RunOrvani(scratch, {"call", "EOVRNInit"}).exitCode, 0);
+
+    std::ofstream(suite + "/orvani.ini", std::ios::trunc) << "garbage\n";
+    const auto run = RunOrvani(scratch, {"call", "EOVRNInit"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("lack"), std::string::npos) << run.err;
+}
+
+TEST_F(OrvaniTest, ScriptRunsOneCallPerLineInOneSession) {
+    std::ofstream(scratch / "calls.txt") << "# a comment\n\nEOVRNCREATECONFIG\nEOVRNUPDATE\n"
+                                            "EOVRNIMPORT\n";
+    const auto run = RunOrvani(scratch, {"script", scratch / "calls.txt"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "> EOVRNCREATECONFIG\nTRUE\n> EOVRNUPDATE\nTRUE\n> EOVRNIMPORT\n"
+                       "result: CURRENT_ERROR:=0\nTRUE\n");
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// FileTest.cpp - folders, wildcard search, atomic replacement and sharing modes.
+#include "platform/File.h"
+
+#include "platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::File;
+using platform::FileAccess;
+using platform::FileCreation;
+using platform::FileShare;
+
+FileCause CauseOf(void (*action)(const std::string&), const std::string& path) {
+    try {
+        action(path);
+    } catch (const CFileException& error) {
+        EXPECT_EQ(error.FileName(), path);
+        return error.Cause();
+    }
+    return FileCause::none;
+}
+
+FileCause OpenCause(const std::string& path, FileAccess access, FileShare share,
+                    FileCreation creation = FileCreation::openExisting) {
+    try {
+        File file(path, access, share, creation);
+    } catch (const CFileException& error) {
+        return error.Cause();
+    }
+    return FileCause::none;
+}
+
+class FileTest : public testing::Test {
+protected:
+    ScratchFolder m_root;
+};
+
+TEST_F(FileTest, FoldersAreCreatedTestedAndRemoved) {
+    EXPECT_TRUE(platform::CreateDirectory(m_root / "One"));
+    EXPECT_FALSE(platform::CreateDirectory(m_root / "one")); // exists, whatever the case
+    EXPECT_FALSE(platform::CreateDirectory(m_root / "no/such"));
+    EXPECT_TRUE(platform::CreateDirectories(m_root / "ONE\\Two\\Three"));
+    EXPECT_TRUE(platform::CreateDirectories(m_root / "one\\two"));
+    EXPECT_TRUE(platform::DirectoryExists(m_root / "one\\TWO\\three"));
+    WriteText(m_root / "One/Two/f.txt", "x");
+    EXPECT_FALSE(platform::CreateDirectories(m_root / "one\\two\\f.txt\\four"));
+    EXPECT_TRUE(platform::FileExists(m_root / "ONE/two/F.TXT"));
+    EXPECT_FALSE(platform::DirectoryExists(m_root / "ONE/two/F.TXT"));
+    EXPECT_FALSE(platform::RemoveDirectory(m_root / "one\\two")); // not empty
+    EXPECT_FALSE(platform::DeleteFile(m_root / "one\\two"));      // a folder
+    EXPECT_TRUE(platform::DeleteFile(m_root / "one\\two\\f.txt"));
+    EXPECT_FALSE(platform::FileExists(m_root / "One/Two/f.txt"));
+    EXPECT_TRUE(platform::RemoveDirectoryTree(m_root / "one"));
+    EXPECT_FALSE(platform::FileExists(m_root / "One"));
+    EXPECT_FALSE(platform::RemoveDirectoryTree(m_root / "one"));
+}
+
+TEST_F(FileTest, CopyAndMoveRespectExistingTargets) {
+    WriteText(m_root / "a.txt", "first");
+    WriteText(m_root / "b.txt", "second");
+    EXPECT_FALSE(platform::CopyFile(m_root / "A.TXT", m_root / "b.txt", true));
+    EXPECT_EQ(ReadText(m_root / "b.txt"), "second");
+    EXPECT_TRUE(platform::CopyFile(m_root / "A.TXT", m_root / "B.TXT", false));
+    EXPECT_EQ(ReadText(m_root / "b.txt"), "first");
+    EXPECT_TRUE(platform::CopyFile(m_root / "a.txt", m_root / "c.txt", true));
+    EXPECT_EQ(ReadText(m_root / "c.txt"), "first");
+    EXPECT_FALSE(platform::CopyFile(m_root / "missing", m_root / "d.txt", false));
+    EXPECT_FALSE(platform::FileExists(m_root / "d.txt"));
+
+    EXPECT_FALSE(platform::MoveFile(m_root / "a.txt", m_root / "B.txt"));
+    EXPECT_TRUE(platform::MoveFile(m_root / "a.txt", m_root / "d.txt"));
+    EXPECT_FALSE(platform::FileExists(m_root / "a.txt"));
+    EXPECT_EQ(ReadText(m_root / "d.txt"), "first");
+    EXPECT_EQ(platform::FindFiles(m_root / "*"),
+              (std::vector<std::string>{"b.txt", "c.txt", "d.txt"})); // no temporary left
+}
+
+TEST_F(FileTest, FindFilesMatchesWindowsWildcards) {
+    for (const char* name : {"A.AAX", "b.aax", "c.txt", "P1.map", "P12.map", "noext"})
+        WriteText(m_root / name, "");
+    ASSERT_TRUE(platform::CreateDirectory(m_root / "Sub"));
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* pattern;
+        Names expected;
+    } cases[] = {
+        {"\\*.aax", {"A.AAX", "b.aax"}},
+        {"/P?.MAP", {"P1.map"}},
+        {"\\p*.map", {"P1.map", "P12.map"}},
+        {"\\*", {"A.AAX", "b.aax", "c.txt", "noext", "P1.map", "P12.map", "Sub"}},
+        {"\\*.*", {"A.AAX", "b.aax", "c.txt", "noext", "P1.map", "P12.map", "Sub"}},
+        {"\\*.", {"noext", "Sub"}},
+        {"\\c.txt", {"c.txt"}},
+        {"\\?", {}},
+        {"\\missing\\*", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FindFiles(m_root.Path() + c.pattern), c.expected) << c.pattern;
+}
+
+TEST_F(FileTest, ReplaceFileContentSwapsTheWholeFile) {
+    const std::string path = m_root / "data.bin";
+    platform::ReplaceFileContent(path, "new file", 8);
+    EXPECT_EQ(ReadText(path), "new file");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    platform::ReplaceFileContent(m_root / "DATA.BIN", "changed", 7);
+    auto content = platform::ReadWholeFile(path);
+    EXPECT_EQ(std::string(content.begin(), content.end()), "changed");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u); // the permissions stay
+    EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"data.bin"});
+}
+
+TEST_F(FileTest, FailedReplacementLeavesTheOldFileAndNoTemporary) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    const std::string path = m_root / "keep.ini";
+    WriteText(path, "old content");
+    ASSERT_EQ(chmod(m_root.Path().c_str(), 0555), 0);
+    try {
+        platform::ReplaceFileContent(path, "new", 3);
+        ADD_FAILURE() << "a read-only folder took a new file";
+    } catch (const CFileException& error) {
+        EXPECT_EQ(error.Cause(), FileCause::accessDenied);
+    }
+    ASSERT_EQ(chmod(m_root.Path().c_str(), 0755), 0);
+    EXPECT_EQ(ReadText(path), "old content");
+    EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"keep.ini"});
+}
+
+TEST_F(FileTest, AReplacementThatCannotTakeThePlaceIsRemoved) {
+    ASSERT_TRUE(platform::CreateDirectories(m_root / "target\\inside"));
+    auto replace = [](const std::string& p) { platform::ReplaceFileContent(p, "written", 7); };
+    EXPECT_EQ(CauseOf(replace, m_root / "target"), FileCause::accessDenied); // a folder
+    EXPECT_TRUE(platform::DirectoryExists(m_root / "target\\inside"));
+    EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"target"});
+}
+
+TEST_F(FileTest, ErrorsCarryTheirCause) {
+    WriteText(m_root / "plain", "");
+    auto read = [](const std::string& p) { platform::ReadWholeFile(p); };
+    auto replace = [](const std::string& p) { platform::ReplaceFileContent(p, "x", 1); };
+    EXPECT_EQ(CauseOf(read, m_root / "missing"), FileCause::fileNotFound);
+    EXPECT_EQ(CauseOf(read, m_root / "plain\\below"), FileCause::badPath);
+    EXPECT_EQ(CauseOf(replace, m_root / "no\\folder.ini"), FileCause::fileNotFound);
+    EXPECT_FALSE(platform::FileExists(m_root / "no"));
+    EXPECT_EQ(OpenCause(m_root / "new", FileAccess::read, FileShare::denyNone),
+              FileCause::fileNotFound);
+}
+
+TEST_F(FileTest, ReadWriteLengthAndClose) {
+    const std::string path = m_root / "f.dat";
+    File file(path, FileAccess::readWrite, FileShare::exclusive, FileCreation::createAlways);
+    file.Write("hello world", 11);
+    EXPECT_EQ(file.Length(), 11u);
+    file.SetLength(5);
+    file.SeekToBegin();
+    char buffer[16] = {};
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 5u);
+    EXPECT_EQ(std::string(buffer), "hello");
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+    file.Flush();
+    File moved = std::move(file);
+    EXPECT_EQ(moved.Path(), path);
+    moved.Close();
+    try {
+        moved.Length();
+        ADD_FAILURE() << "a closed file answered";
+    } catch (const CFileException& error) {
+        EXPECT_EQ(error.Cause(), FileCause::invalidFile);
+    }
+    // openAlways keeps the content, createAlways empties it.
+    EXPECT_EQ(File(path, FileAccess::read, FileShare::denyNone, FileCreation::openAlways).Length(),
+              5u);
+    EXPECT_EQ(
+        File(path, FileAccess::write, FileShare::denyNone, FileCreation::createAlways).Length(),
+        0u);
+}
+
+TEST_F(FileTest, SharingModesConflictBetweenOpens) {
+    const std::string path = m_root / "shared.map";
+    WriteText(path, "content");
+    struct Case {
+        FileAccess firstAccess;
+        FileShare firstShare;
+        FileAccess secondAccess;
+        FileShare secondShare;
+        bool conflict;
+    } cases[] = {
+        {FileAccess::read, FileShare::exclusive, FileAccess::read, FileShare::denyNone, true},
+        {FileAccess::write, FileShare::exclusive, FileAccess::write, FileShare::exclusive, true},
+        {FileAccess::read, FileShare::denyWrite, FileAccess::read, FileShare::denyNone, false},
+        {FileAccess::read, FileShare::denyWrite, FileAccess::read, FileShare::denyWrite, false},
+        {FileAccess::read, FileShare::denyWrite, FileAccess::write, FileShare::denyNone, true},
+        {FileAccess::read, FileShare::denyWrite, FileAccess::read, FileShare::exclusive, true},
+        {FileAccess::write, FileShare::denyNone, FileAccess::read, FileShare::denyWrite, false},
+        {FileAccess::readWrite, FileShare::denyNone, FileAccess::write, FileShare::denyNone, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        File first(path, c.firstAccess, c.firstShare, FileCreation::openExisting);
+        EXPECT_EQ(OpenCause(m_root / "SHARED.MAP", c.secondAccess, c.secondShare),
+                  c.conflict ? FileCause::sharingViolation : FileCause::none)
+            << "row " << row++;
+    }
+    // The lock goes with the object: once closed, the file opens exclusively again.
+    EXPECT_EQ(OpenCause(path, FileAccess::read, FileShare::exclusive), FileCause::none);
+}
+
+TEST_F(FileTest, ASharedFileIsNotEmptiedOrReplacedBehindItsHolder) {
+    const std::string path = m_root / "held.map";
+    WriteText(path, "content");
+    File holder(path, FileAccess::read, FileShare::exclusive, FileCreation::openExisting);
+    EXPECT_EQ(OpenCause(path, FileAccess::write, FileShare::exclusive, FileCreation::createAlways),
+              FileCause::sharingViolation);
+    auto replace = [](const std::string& p) { platform::ReplaceFileContent(p, "x", 1); };
+    auto read = [](const std::string& p) { platform::ReadWholeFile(p); };
+    EXPECT_EQ(CauseOf(replace, path), FileCause::sharingViolation);
+    EXPECT_EQ(CauseOf(read, path), FileCause::sharingViolation);
+    EXPECT_FALSE(platform::CopyFile(path, m_root / "copy", false));
+    EXPECT_EQ(ReadText(path), "content");
+}
+
+TEST_F(FileTest, SharingHoldsBetweenProcesses) {
+    const std::string path = m_root / "between.map";
+    WriteText(path, "content");
+    File holder(path, FileAccess::read, FileShare::denyWrite, FileCreation::openExisting);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool writeRefused =
+            OpenCause(path, FileAccess::write, FileShare::denyNone) == FileCause::sharingViolation;
+        bool readAllowed =
+            OpenCause(path, FileAccess::read, FileShare::denyWrite) == FileCause::none;
+        _exit(writeRefused && readAllowed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// OrvaniRun.h - running the host simulator as a person would, for tests.
+#pragma once
+
+#include "support/ScopedEnvironment.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct OrvaniResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::string Quote(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+// Runs orvani from the build's bin folder with the given arguments; standard
+// input is empty, so boxes are answered from EOVRN_UI_ANSWERS.
+inline OrvaniResult RunOrvani(const TemporaryFolder& scratch, const std::vector<std::string>& args) {
+    const char* bin = std::getenv("EOVRN_BIN_DIR");
+    std::string command = Quote(std::string(bin ? bin : ".") + "/orvani");
+    for (const auto& arg : args) {
+        command += " " + Quote(arg);
+    }
+    const std::string out = scratch / "stdout.txt";
+    const std::string err = scratch / "stderr.txt";
+    command += " </dev/null >" + Quote(out) + " 2>" + Quote(err);
+    const int status = std::system(command.c_str());
+    OrvaniResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ReadText(out);
+    result.err = ReadText(err);
+    return result;
+}
+
+// The boxes a transcript file recorded, one JSON object each.
+inline std::vector<nlohmann::json> TranscriptLines(const std::string& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(nlohmann::json::parse(line));
+    }
+    return lines;
+}
