@@ -135,6 +135,24 @@ TEST_F(MapFileTest, AMapBeyondTheCountsRangeIsRefusedAndTheFileKept) {
     EXPECT_EQ(m_mapping->m_MapList.size(), kMaxMapRecords);
 }
 
+TEST_F(MapFileTest, AWriteThatCannotBeMadeIsReportedAndGivesTheLockBack) {
+    CreateProjectMap();
+    ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
+    // A folder in the map's place: there is something at the path, but no file can
+    // be put there.
+    platform::DeleteFile(m_mapPath);
+    ASSERT_TRUE(platform::CreateDirectory(m_mapPath));
+
+    EXPECT_FALSE(m_mapping->WriteMapFile(FALSE));
+    ASSERT_EQ(m_boxes->shown.size(), 1u);
+    EXPECT_EQ(m_boxes->shown[0].title, "Orvani - LPS #00227");
+    EXPECT_EQ(m_boxes->shown[0].text, "Mapping file " + m_mapPath +
+                                          " could not be written. The change was not saved; "
+                                          "the file is unchanged.");
+    EXPECT_FALSE(LockFileExists());
+    EXPECT_TRUE(platform::DirectoryExists(m_mapPath));
+}
+
 TEST_F(MapFileTest, AMissingMapIsReportedByEveryOperationThatNeedsIt) {
     const std::string expected =
         "Mapping file \"" + m_mapPath + "\" does not exist. You can not work with this project.";
