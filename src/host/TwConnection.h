@@ -118,6 +118,12 @@ private:
     BOOL SendRequest(const char* requestName, PendingTexts pending = PendingTexts::forward);
     void ShowPendingTexts();
     void DiscardPendingTexts();
+    // Reads a record's entries up to its closing "LIST" entry, handing every other
+    // entry to `take`; FALSE when an entry cannot be read first. With
+    // `bNeedsEntries`, a record that begins unnamed or with "LIST" is no record.
+    using ResultEntrySink =
+        std::function<void(const std::string& name, const std::string& text, LONG value)>;
+    BOOL ReadUntilListEnd(const ResultEntrySink& take, bool bNeedsEntries = false);
     // Reads the leading entry of a record list and drops it.
     BOOL SkipLeadingEntry();
     BOOL SearchTypeId(const char* presString, LONG& aspTypeId);

@@ -4,6 +4,7 @@
 // would lead out of the project.
 #include "VarnelProjectFixture.h"
 
+#include "common/StringTable.h"
 #include "objects/NodeAttributes.h"
 #include "objects/ProjectAdmin.h"
 
@@ -12,6 +13,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The section of an object's values in its ini file, as the library names it.
+const char* ValuesSection() {
+    return eovrn::FindStringResource(2114);
+}
 
 class ObjectCreateTest : public VarnelProjectFixture {
 protected:
@@ -160,8 +166,8 @@ TEST_F(ObjectCreateTest, ImportCopiesTheNodesDataFilesWhateverTheirCase) {
     ASSERT_TRUE(Create("EO", 1));
     EXPECT_EQ(m_mapping.m_strNewObjectName, "N2");
     const fs::path node = NodeFolder("N2");
-    EXPECT_EQ(ReadIni("Specification", "NetNode", (node / "N2.ini").string()), "3,12");
-    EXPECT_EQ(ReadIni("Specification", "Option15", (node / "N2.ini").string()), "o15");
+    EXPECT_EQ(ReadIni(ValuesSection(), "NetNode", (node / "N2.ini").string()), "3,12");
+    EXPECT_EQ(ReadIni(ValuesSection(), "Option15", (node / "N2.ini").string()), "o15");
     for (const char* file :
          {"pcdata/a.aax", "pcdata/B.TIX", "DBDATA/c.Bax", "DBDATA/d.tbx", "DBDATA/E.CFX"}) {
         EXPECT_TRUE(fs::exists(node / file)) << file;
@@ -189,7 +195,7 @@ TEST_F(ObjectCreateTest, ImportCopiesACircuitsFileWhenThereIsOne) {
     m_attributes[ATTR_NODE_TYPE] = "TypeX";
     ASSERT_TRUE(Create("EO", 2));
     EXPECT_EQ(
-        ReadIni("Specification", "NodeType", (Project() / "nodes/pr_ci/cidata/C1.ini").string()),
+        ReadIni(ValuesSection(), "NodeType", (Project() / "nodes/pr_ci/cidata/C1.ini").string()),
         "TypeX");
     std::ifstream copied(Project() / "nodes/pr_ci/cidata/C1.CIS");
     std::string text;

@@ -1,5 +1,6 @@
 // The Varnel administration server, loaded through the registration file and
 // driven through the library's ProjectAdmin client.
+#include "common/StringTable.h"
 #include "objects/ProjectAdmin.h"
 #include "platform/AutomationRegistration.h"
 #include "support/RecordingBoxes.h"
@@ -64,7 +65,9 @@ TEST_F(VarnelServerTest, CreatesProjectsNodesCircuitsAndTypeCircuitsOnDisk) {
         EXPECT_TRUE(fs::exists(Project() / file)) << file;
     }
     const std::string ini = Text(Project() / "nodes/N1/N1.ini");
-    EXPECT_NE(ini.find("[Specification]"), std::string::npos);
+    // The section the library reads the object's values from.
+    EXPECT_NE(ini.find("[" + std::string(eovrn::FindStringResource(2114)) + "]"),
+              std::string::npos);
     EXPECT_NE(ini.find("QDLVersion=4.6/0"), std::string::npos);
     EXPECT_NE(ini.find("Address=1,1,1"), std::string::npos);
 
