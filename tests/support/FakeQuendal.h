@@ -24,7 +24,6 @@ public:
         std::string windowTitle; // opened on creation by prog id; empty: none
         std::vector<std::string> createdProgIds;
         std::vector<std::string> boundPaths; // path and item, as "path!item"
-        std::vector<HWND> windows;
         // What it answers: methods TRUE unless listed; properties as set.
         std::map<DISPID, bool> answers;
         LONG errorCode = 0;
@@ -39,7 +38,9 @@ public:
 
     FakeQuendal() {
         platform::RegisterClassFactory(
-            "QDL32.ODB.*", [state = m_state](const std::string& id) { return Create(state, id); });
+            "QDL32.ODB.*", [state = m_state, windows = m_windows](const std::string& id) {
+                return Create(state, *windows, id);
+            });
         platform::RegisterFileType(
             ".ODB", [state = m_state](const std::string& path, const std::string& item) {
                 return Bind(state, path, item);
@@ -48,7 +49,7 @@ public:
     ~FakeQuendal() {
         platform::RevokeClassFactory("QDL32.ODB.*");
         platform::RevokeFileType(".ODB");
-        for (HWND window : m_state->windows) {
+        for (HWND window : *m_windows) {
             platform::CloseTopLevelWindow(window);
         }
     }
@@ -71,13 +72,13 @@ private:
     using Q = QdlAutomation;
 
     static platform::DispatchPtr Create(const std::shared_ptr<State>& state,
-                                        const std::string& progId) {
+                                        std::vector<HWND>& windows, const std::string& progId) {
         if (!state->creatable) {
             return nullptr;
         }
         state->createdProgIds.push_back(progId);
         if (!state->windowTitle.empty()) {
-            state->windows.push_back(platform::OpenTopLevelWindow(state->windowTitle));
+            windows.push_back(platform::OpenTopLevelWindow(state->windowTitle));
         }
         return std::make_shared<platform::TableDispatch>(Table(state));
     }
@@ -175,4 +176,7 @@ private:
     }
 
     std::shared_ptr<State> m_state = std::make_shared<State>();
+    // The windows it opened, closed when the fake goes, whatever the test did to
+    // the state.
+    std::shared_ptr<std::vector<HWND>> m_windows = std::make_shared<std::vector<HWND>>();
 };
