@@ -56,29 +56,20 @@ TEST_F(OpenViewsTest, EachViewIsOpenedByItsVarnelMethod) {
             SCOPED_TRACE(std::to_string(c.typeNo) + " " + c.view + (done ? " done" : " failed"));
             m_admin->calls.clear();
             m_admin->answers[c.method] = done;
-            RecordingBoxes boxes;
-            EXPECT_EQ(Open(c.typeNo, c.view, c.name), done ? TRUE : FALSE);
+            const bool message = !done && c.failure != 0;
+            EXPECT_EQ(Run([&] { return Open(c.typeNo, c.view, c.name); }),
+                      Expected(done ? TRUE : FALSE, message ? GLoadString(c.failure) : ""));
             ASSERT_EQ(AdminCalls(), std::vector<DISPID>{c.method});
             std::vector<std::string> arguments{"P", m_root};
             arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
             EXPECT_EQ(m_admin->calls[0].arguments, arguments);
-            const bool message = !done && c.failure != 0;
-            ASSERT_EQ(boxes.Shown().size(), message ? 1u : 0u);
-            if (message) {
-                EXPECT_EQ(boxes.Shown()[0].text, GLoadString(c.failure));
-            }
         }
     }
     EXPECT_TRUE(m_tool->calls.empty());
 }
 
 TEST_F(OpenViewsTest, ViewsThatDoNotExistAndTypeCircuitsElsewhere) {
-    const struct {
-        LONG typeNo;
-        const char* view;
-        BOOL expected;
-        std::string text;
-    } cases[] = {
+    const ViewCase cases[] = {
         {1, "FUNCTION_CHART", FALSE, "View name  \"FUNCTION_CHART\" could not be found."},
         {2, "NODE_STRUCTURE_FUNCTION_CHART", FALSE,
          "View name  \"NODE_STRUCTURE_FUNCTION_CHART\" could not be found."},
@@ -95,10 +86,7 @@ TEST_F(OpenViewsTest, ViewsThatDoNotExistAndTypeCircuitsElsewhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.typeNo) + " " + c.view);
-        RecordingBoxes boxes;
-        EXPECT_EQ(Open(c.typeNo, c.view), c.expected);
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].text, c.text);
+        EXPECT_EQ(Run([&] { return Open(c.typeNo, c.view); }), Expected(c.expected, c.text));
     }
     EXPECT_TRUE(m_admin->calls.empty());
 }

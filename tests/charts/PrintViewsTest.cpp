@@ -33,27 +33,18 @@ TEST_F(PrintViewsTest, ProjectListsArePrintedByTheVarnelTool) {
             SCOPED_TRACE(std::string(c.view) + (done ? " done" : " failed"));
             m_admin->calls.clear();
             m_admin->answers[50] = done;
-            RecordingBoxes boxes;
-            EXPECT_EQ(Print(0, c.view, "P"), done ? TRUE : FALSE);
+            EXPECT_EQ(Run([&] { return Print(0, c.view, "P"); }),
+                      Expected(done ? TRUE : FALSE, done ? "" : GLoadString(c.failure)));
             ASSERT_EQ(m_admin->calls.size(), 1u);
             EXPECT_EQ(m_admin->calls[0].id, 50);
             EXPECT_EQ(m_admin->calls[0].arguments, (std::vector<std::string>{"P", m_root, c.kind}));
-            ASSERT_EQ(boxes.Shown().size(), done ? 0u : 1u);
-            if (!done) {
-                EXPECT_EQ(boxes.Shown()[0].text, GLoadString(c.failure));
-            }
         }
     }
     EXPECT_TRUE(m_tool->calls.empty());
 }
 
 TEST_F(PrintViewsTest, ViewsThatDoNotExistAndTypeCircuitsElsewhere) {
-    const struct {
-        LONG typeNo;
-        const char* view;
-        BOOL expected;
-        std::string text;
-    } cases[] = {
+    const ViewCase cases[] = {
         {0, "DOCUMENTS", FALSE, "View name  \"DOCUMENTS\" could not be found."},
         {2, "NODE_STRUCTURE_DOCUMENTS", FALSE,
          "View name  \"NODE_STRUCTURE_DOCUMENTS\" could not be found."},
@@ -64,10 +55,7 @@ TEST_F(PrintViewsTest, ViewsThatDoNotExistAndTypeCircuitsElsewhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.typeNo) + " " + c.view);
-        RecordingBoxes boxes;
-        EXPECT_EQ(Print(c.typeNo, c.view), c.expected);
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].text, c.text);
+        EXPECT_EQ(Run([&] { return Print(c.typeNo, c.view); }), Expected(c.expected, c.text));
     }
     EXPECT_TRUE(m_admin->calls.empty());
     EXPECT_TRUE(m_tool->calls.empty());

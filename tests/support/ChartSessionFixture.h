@@ -17,8 +17,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ChartSessionFixture : public ::testing::Test {
@@ -97,6 +99,30 @@ protected:
         }
         return ids;
     }
+    // A view of an object of a type, what the command answers and the one box it shows.
+    struct ViewCase {
+        LONG typeNo;
+        const char* view;
+        BOOL expected;
+        std::string text;
+    };
+
+    // What a command answers and the texts of the boxes it shows.
+    using Outcome = std::pair<BOOL, std::vector<std::string>>;
+    static Outcome Run(const std::function<BOOL()>& command) {
+        RecordingBoxes boxes;
+        const BOOL result = command();
+        std::vector<std::string> texts;
+        for (const auto& box : boxes.Shown()) {
+            texts.push_back(box.text);
+        }
+        return {result, texts};
+    }
+    // A command's outcome with one box, or none when `text` is empty.
+    static Outcome Expected(BOOL result, const std::string& text) {
+        return {result, text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text}};
+    }
+
     // Whether a box showed the text of message `id` (without arguments).
     bool ShownText(UINT id) const {
         const std::string text = GLoadString(id);
