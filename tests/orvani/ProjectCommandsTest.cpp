@@ -1,5 +1,6 @@
 // Projects and aspects made from the host simulator, end to end through the library,
 // the host database and the Varnel stand-in.
+#include "mapping/MapFileLocks.h"
 #include "platform/Profile.h"
 #include "support/OrvaniRun.h"
 
@@ -98,13 +99,95 @@ TEST_F(ProjectCommands, AspectsBecomeVarnelObjectsAndMappingRecords) {
     const auto twice = Orvani({"aspect", "add", "PUMP", "Node Control Software"});
     EXPECT_EQ(twice.exitCode, 1);
     EXPECT_EQ(Orvani({"map", "show"}).out, before);
-    EXPECT_EQ(Orvani({"host", "aspects"}).out.find("\t" + Lines(twice.out).back() + "\t"),
-              std::string::npos);
+    // No bare aspect id after FALSE: a reader would take it for a new aspect.
+    const std::string removed = Lines(twice.out).back();
+    ASSERT_EQ(removed.rfind("aspect ", 0), 0u) << twice.out;
+    ASSERT_NE(removed.find(" removed again"), std::string::npos) << twice.out;
+    const std::string removedId = removed.substr(7, removed.find(' ', 7) - 7);
+    EXPECT_EQ(Orvani({"host", "aspects"}).out.find("\t" + removedId + "\t"), std::string::npos);
 
     const auto bad = Orvani({"aspect", "add", "BELT", "Circuit", "--attr", "Name=../x"});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_FALSE(fs::exists(fs::path(suite) / "projects" / "x"));
     EXPECT_EQ(Orvani({"aspect", "add", "BELT", "Gadget"}).exitCode, 2);
+}
+
+TEST_F(ProjectCommands, ARunWithoutAPersonGivesUpOnALockFileLeftBehind) {
+    ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
+    ASSERT_EQ(Orvani({"host", "object", "add", "PUMP"}).exitCode, 0);
+    std::ofstream(project / "PLANT.lck").close(); // a client that never gave the map back
+    const auto added = Orvani({"aspect", "add", "PUMP", "Node Control Software"});
+    EXPECT_EQ(added.exitCode, 1);
+    int retries = 0;
+    std::string last;
+    for (const auto& box : TranscriptLines(scratch / "boxes.jsonl")) {
+        last = box.value("title", "");
+        retries += box.value("text", "").rfind("Lock file for the project", 0) == 0;
+    }
+    EXPECT_EQ(retries, mapfile::RetryQuestion::kUnattendedRetries + 1);
+    EXPECT_EQ(last, "Orvani - LPS #00143");
+    EXPECT_TRUE(fs::exists(project / "PLANT.lck")) << "it is another client's to remove";
+}
+
+// Several aspects share one type circuit: the second asks whether to refer to it.
+TEST_F(ProjectCommands, TypeCircuitAspectsShareOneTypeCircuitByReference) {
+    ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
+    for (const char* object : {"TANK", "SILO"}) {
+        ASSERT_EQ(Orvani({"host", "object", "add", object}).exitCode, 0);
+    }
+    SetOption("EOOptions", "NameFromAspectDescription", "1");
+    const auto first = Orvani({"aspect", "add", "TANK", "Type Circuit", "--desc", "LEVEL"});
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    const fs::path typeCircuit = project / "nodes" / "pr_tc" / "tcdata" / "LEVEL.ini";
+    ASSERT_TRUE(fs::exists(typeCircuit));
+    const std::string transcript = scratch / "boxes.jsonl";
+    auto referenceQuestions = [&] {
+        int count = 0;
+        for (const auto& box : TranscriptLines(transcript)) {
+            count += box.value("text", "") ==
+                     "Do you want to create a  reference to type circuit LEVEL ?";
+        }
+        return count;
+    };
+
+    environment.Set("EOVRN_UI_ANSWERS", "No");
+    const auto map = Orvani({"map", "show"}).out;
+    const auto refused = Orvani({"aspect", "add", "SILO", "Type Circuit", "--desc", "LEVEL"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(referenceQuestions(), 1);
+    EXPECT_NE(refused.err.find("VRN type circuit  \"LEVEL\"  already exists."), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(Orvani({"map", "show"}).out, map);
+    EXPECT_TRUE(fs::exists(typeCircuit));
+
+    environment.Set("EOVRN_UI_ANSWERS", "Yes");
+    const auto shared = Orvani({"aspect", "add", "SILO", "Type Circuit", "--desc", "LEVEL"});
+    ASSERT_EQ(shared.exitCode, 0) << shared.out << shared.err;
+    EXPECT_EQ(referenceQuestions(), 2);
+    std::vector<std::string> records; // the records of the shared type circuit
+    for (const auto& line : Lines(Orvani({"map", "show"}).out)) {
+        if (line.find("\t3\t") != std::string::npos &&
+            line.find("\tLEVEL\t") != std::string::npos) {
+            records.push_back(line);
+        }
+    }
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_NE(records[0].find("\t" + Lines(first.out).back() + "\t"), std::string::npos);
+    EXPECT_NE(records[1].find("\t" + Lines(shared.out).back() + "\t"), std::string::npos);
+
+    // Deleting the aspects: the type circuit goes only with the last one that uses it.
+    const std::string typeId = records[0].substr(0, records[0].find('\t'));
+    auto deleteAspect = [&](const std::string& aspectId) {
+        return Orvani({"call", "EOVRNDelete", "ASPTYPEID:=" + typeId, "ASPINSTID:=" + aspectId});
+    };
+    const auto firstDelete = deleteAspect(Lines(first.out).back());
+    if (firstDelete.err.find("is not available in this version") != std::string::npos) {
+        GTEST_SKIP() << "object delete is not built yet; this half runs once it is";
+    }
+    EXPECT_EQ(firstDelete.exitCode, 0) << firstDelete.err;
+    EXPECT_TRUE(fs::exists(typeCircuit));
+    EXPECT_EQ(deleteAspect(Lines(shared.out).back()).exitCode, 0);
+    EXPECT_FALSE(fs::exists(typeCircuit));
 }
 
 } // namespace
