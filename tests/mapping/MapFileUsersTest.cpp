@@ -75,7 +75,7 @@ TEST_F(MapFileUsersTest, AUserWhoMayNotChangeTheMapIsToldSoAndNotAskedToWait) {
 
     ASSERT_EQ(m_boxes->shown.size(), 2u);
     for (const auto& box : m_boxes->shown) {
-        EXPECT_EQ(box.title, "Orvani - LPS #00231");
+        EXPECT_EQ(box.title, "Orvani - LPS #00232");
         EXPECT_NE(box.text.find(m_mapPath), std::string::npos) << box.text;
     }
 }
@@ -86,7 +86,7 @@ TEST_F(MapFileUsersTest, AMapTheUserMayNotReadIsReportedWithItsName) {
     auto other = Client();
     EXPECT_FALSE(other->ReadAgainMapFile(TRUE));
     m_other.Leave();
-    EXPECT_EQ(LastMessageId(), 231u);
+    EXPECT_EQ(LastMessageId(), 232u);
     ASSERT_EQ(m_boxes->shown.size(), 1u);
     EXPECT_NE(m_boxes->shown[0].text.find(m_mapPath), std::string::npos);
 }
