@@ -41,6 +41,31 @@ protected:
             WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()));
     }
 
+    // Project PLANT with objects TANK and SILO, whose Type Circuit aspects take their
+    // Varnel names from their descriptions.
+    void MakeTankAndSilo() {
+        ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
+        for (const char* object : {"TANK", "SILO"}) {
+            ASSERT_EQ(Orvani({"host", "object", "add", object}).exitCode, 0);
+        }
+        SetOption("EOOptions", "NameFromAspectDescription", "1");
+    }
+    OrvaniResult AddLevelAspect(const char* object) {
+        return Orvani({"aspect", "add", object, "Type Circuit", "--desc", "LEVEL"});
+    }
+    fs::path LevelFile() const { return project / "nodes" / "pr_tc" / "tcdata" / "LEVEL.ini"; }
+    // The mapping records of the type circuit LEVEL.
+    std::vector<std::string> LevelRecords() {
+        std::vector<std::string> records;
+        for (const auto& line : Lines(Orvani({"map", "show"}).out)) {
+            if (line.find("\t3\t") != std::string::npos &&
+                line.find("\tLEVEL\t") != std::string::npos) {
+                records.push_back(line);
+            }
+        }
+        return records;
+    }
+
     TemporaryFolder scratch;
     ScopedEnvironment environment;
     std::string suite = scratch / "suite";
@@ -131,19 +156,13 @@ TEST_F(ProjectCommands, ARunWithoutAPersonGivesUpOnALockFileLeftBehind) {
 
 // Several aspects share one type circuit: the second asks whether to refer to it.
 TEST_F(ProjectCommands, TypeCircuitAspectsShareOneTypeCircuitByReference) {
-    ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
-    for (const char* object : {"TANK", "SILO"}) {
-        ASSERT_EQ(Orvani({"host", "object", "add", object}).exitCode, 0);
-    }
-    SetOption("EOOptions", "NameFromAspectDescription", "1");
-    const auto first = Orvani({"aspect", "add", "TANK", "Type Circuit", "--desc", "LEVEL"});
+    MakeTankAndSilo();
+    const auto first = AddLevelAspect("TANK");
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
-    const fs::path typeCircuit = project / "nodes" / "pr_tc" / "tcdata" / "LEVEL.ini";
-    ASSERT_TRUE(fs::exists(typeCircuit));
-    const std::string transcript = scratch / "boxes.jsonl";
+    ASSERT_TRUE(fs::exists(LevelFile()));
     auto referenceQuestions = [&] {
         int count = 0;
-        for (const auto& box : TranscriptLines(transcript)) {
+        for (const auto& box : TranscriptLines(scratch / "boxes.jsonl")) {
             count += box.value("text", "") ==
                      "Do you want to create a  reference to type circuit LEVEL ?";
         }
@@ -152,42 +171,48 @@ TEST_F(ProjectCommands, TypeCircuitAspectsShareOneTypeCircuitByReference) {
 
     environment.Set("EOVRN_UI_ANSWERS", "No");
     const auto map = Orvani({"map", "show"}).out;
-    const auto refused = Orvani({"aspect", "add", "SILO", "Type Circuit", "--desc", "LEVEL"});
+    const auto refused = AddLevelAspect("SILO");
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(referenceQuestions(), 1);
     EXPECT_NE(refused.err.find("VRN type circuit  \"LEVEL\"  already exists."), std::string::npos)
         << refused.err;
     EXPECT_EQ(Orvani({"map", "show"}).out, map);
-    EXPECT_TRUE(fs::exists(typeCircuit));
+    EXPECT_TRUE(fs::exists(LevelFile()));
 
     environment.Set("EOVRN_UI_ANSWERS", "Yes");
-    const auto shared = Orvani({"aspect", "add", "SILO", "Type Circuit", "--desc", "LEVEL"});
+    const auto shared = AddLevelAspect("SILO");
     ASSERT_EQ(shared.exitCode, 0) << shared.out << shared.err;
     EXPECT_EQ(referenceQuestions(), 2);
-    std::vector<std::string> records; // the records of the shared type circuit
-    for (const auto& line : Lines(Orvani({"map", "show"}).out)) {
-        if (line.find("\t3\t") != std::string::npos &&
-            line.find("\tLEVEL\t") != std::string::npos) {
-            records.push_back(line);
-        }
-    }
+    const auto records = LevelRecords();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_NE(records[0].find("\t" + Lines(first.out).back() + "\t"), std::string::npos);
     EXPECT_NE(records[1].find("\t" + Lines(shared.out).back() + "\t"), std::string::npos);
+}
 
-    // Deleting the aspects: the type circuit goes only with the last one that uses it.
+// The type circuit goes only with the last aspect that uses it.
+TEST_F(ProjectCommands, DeletingASharedTypeCircuitKeepsItForTheOtherAspect) {
+    MakeTankAndSilo();
+    environment.Set("EOVRN_UI_ANSWERS", "Yes");
+    const auto first = AddLevelAspect("TANK");
+    const auto second = AddLevelAspect("SILO");
+    ASSERT_EQ(first.exitCode + second.exitCode, 0) << first.err << second.err;
+    const auto records = LevelRecords();
+    ASSERT_EQ(records.size(), 2u);
     const std::string typeId = records[0].substr(0, records[0].find('\t'));
-    auto deleteAspect = [&](const std::string& aspectId) {
-        return Orvani({"call", "EOVRNDelete", "ASPTYPEID:=" + typeId, "ASPINSTID:=" + aspectId});
+    auto deleteAspect = [&](const OrvaniResult& added) {
+        return Orvani({"call", "EOVRNDelete", "ASPTYPEID:=" + typeId,
+                       "ASPINSTID:=" + Lines(added.out).back()});
     };
-    const auto firstDelete = deleteAspect(Lines(first.out).back());
+    const auto firstDelete = deleteAspect(first);
     if (firstDelete.err.find("is not available in this version") != std::string::npos) {
-        GTEST_SKIP() << "object delete is not built yet; this half runs once it is";
+        GTEST_SKIP() << "object delete is not built yet; this test runs once it is";
     }
     EXPECT_EQ(firstDelete.exitCode, 0) << firstDelete.err;
-    EXPECT_TRUE(fs::exists(typeCircuit));
-    EXPECT_EQ(deleteAspect(Lines(shared.out).back()).exitCode, 0);
-    EXPECT_FALSE(fs::exists(typeCircuit));
+    EXPECT_TRUE(fs::exists(LevelFile()));
+    EXPECT_EQ(LevelRecords().size(), 1u);
+    EXPECT_EQ(deleteAspect(second).exitCode, 0);
+    EXPECT_FALSE(fs::exists(LevelFile()));
+    EXPECT_TRUE(LevelRecords().empty());
 }
 
 } // namespace
