@@ -91,6 +91,18 @@ TEST_F(ProjectCommands, CreateRegistersOnceAndMapsTheProject) {
     EXPECT_EQ(Lines(Orvani({"host", "registrations"}).out).size(), 104u);
 }
 
+TEST_F(ProjectCommands, CreateShowsItsTracesWhenTheSwitchIsOn) {
+    const std::string suiteOptions = suite + "/env/vrn.ini";
+    ASSERT_TRUE(
+        WritePrivateProfileStringA("SetVrnMessage", "SetVrnMsg", "1", suiteOptions.c_str()));
+    ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
+    int traces = 0;
+    for (const auto& box : TranscriptLines(scratch / "boxes.jsonl")) {
+        traces += box.value("text", "").rfind("VRNIProjectCreate: ", 0) == 0;
+    }
+    EXPECT_EQ(traces, 1);
+}
+
 TEST_F(ProjectCommands, ACreateCutShortIsFinishedByTheNextOne) {
     // No session opens while the suite lists no Varnel version.
     const std::string products = suite + "/env/product.ini";
