@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -18,9 +19,10 @@ protected:
         environment.Unset("EOVRN_UI_ANSWERS");
         ASSERT_EQ(Orvani({"setup", suite}).exitCode, 0);
         ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
-        ASSERT_EQ(Orvani({"host", "object", "add", "PUMP"}).exitCode, 0);
-        for (const char* type : {"Node Control Software", "Circuit"}) {
-            const auto added = Orvani({"aspect", "add", "PUMP", type});
+        for (const auto& [object, type] :
+             {std::pair{"PUMP", "Node Control Software"}, std::pair{"BELT", "Circuit"}}) {
+            ASSERT_EQ(Orvani({"host", "object", "add", object}).exitCode, 0);
+            const auto added = Orvani({"aspect", "add", object, type});
             ASSERT_EQ(added.exitCode, 0) << added.err;
         }
     }
@@ -58,6 +60,18 @@ protected:
                        "VIEWNAME=" + view});
     }
 
+    // The titles of the boxes the library showed in the last call, less the tools' own.
+    std::vector<std::string> LibraryBoxes() const {
+        std::vector<std::string> titles;
+        for (const auto& box : TranscriptLines(transcript)) {
+            const std::string title = box["title"];
+            if (title.rfind("Orvani - LPS", 0) == 0) {
+                titles.push_back(title);
+            }
+        }
+        return titles;
+    }
+
     TemporaryFolder scratch;
     ScopedEnvironment environment;
     std::string suite = scratch / "suite";
@@ -88,6 +102,7 @@ TEST_F(ViewCommands, ViewsOpenedAndListsPrintedByTheVarnelTool) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0]["title"], "Varnel");
         EXPECT_EQ(boxes[0]["text"], c.box);
+        EXPECT_TRUE(LibraryBoxes().empty());
     }
 }
 
