@@ -11,6 +11,7 @@
 #include "chart/ChartFile.h"
 #include "chart/ChartListing.h"
 #include "chart/ChartPaths.h"
+#include "platform/Path.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -51,13 +52,17 @@ quendal::ChartKind KindNamed(const std::string& word) {
     throw UsageError("\"" + word + "\" is none of node, circuit, typecircuit");
 }
 
-// "NAME=VALUE" as a symbol; the value may be empty.
-quendal::Symbol SymbolOf(const std::string& assignment) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos || equals == 0) {
-        throw UsageError("\"" + assignment + "\" is not SYMBOL=VALUE");
+// "NAME=VALUE" pairs as symbols, in order; the values may be empty.
+std::vector<quendal::Symbol> SymbolsOf(const std::vector<std::string>& assignments) {
+    std::vector<quendal::Symbol> symbols;
+    for (const std::string& assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            throw UsageError("\"" + assignment + "\" is not SYMBOL=VALUE");
+        }
+        symbols.push_back({assignment.substr(0, equals), assignment.substr(equals + 1)});
     }
-    return {assignment.substr(0, equals), assignment.substr(equals + 1)};
+    return symbols;
 }
 
 // Runs a command's work with orvani's exit codes: a tool that refuses gives 1 and
@@ -84,32 +89,31 @@ void Define(const ChartTarget& target, quendal::ChartKind kind, const std::strin
     const std::string file = kind == quendal::ChartKind::typeCircuit
                                  ? quendal::TypeCircuitFile(target.root, target.project, object)
                                  : quendal::ChartFile(target.root, target.project, kind, object);
-    quendal::Chart chart = quendal::ReadChartFile(file);
-    chart.symbols.clear();
-    for (const std::string& assignment : assignments) {
-        const quendal::Symbol symbol = SymbolOf(assignment);
+    const std::vector<quendal::Symbol> symbols = SymbolsOf(assignments);
+    for (const quendal::Symbol& symbol : symbols) {
         if (!quendal::IsChartName(symbol.name) || !quendal::IsChartValue(symbol.value)) {
             throw UsageError("the symbol " + symbol.name +
                              " has a name or value a chart cannot take");
         }
-        chart.symbols.push_back(symbol);
     }
+    quendal::Chart chart = quendal::ReadChartFile(file);
+    chart.symbols = symbols;
     chart.elementKind =
         std::string(db ? "DB" : "") + (kind == quendal::ChartKind::typeCircuit ? "TC" : "CI");
     quendal::WriteChartFile(file, chart);
-    std::cout << quendal::ChartListing(chart, file);
+    std::cout << quendal::ChartListing(chart, platform::HostPath(file));
 }
 
 void Place(const ChartTarget& target, const std::string& circuit, const std::string& typeCircuit,
            const std::string& name, const std::vector<std::string>& assignments) {
+    const std::vector<quendal::Symbol> symbols = SymbolsOf(assignments);
     QuendalClient tool(
         quendal::ChartFile(target.root, target.project, quendal::ChartKind::circuit, circuit));
     const quendal::Chart definition =
         quendal::ReadChartFile(quendal::TypeCircuitFile(target.root, target.project, typeCircuit));
     LONG context = 0;
     tool.BuildSymbolContext(typeCircuit, definition.elementKind, context);
-    for (const std::string& assignment : assignments) {
-        const quendal::Symbol symbol = SymbolOf(assignment);
+    for (const quendal::Symbol& symbol : symbols) {
         tool.SetOneSymbolValue(context, symbol.name, symbol.value);
     }
     tool.CreateElement(context, definition.elementKind, name, "0");
@@ -132,10 +136,10 @@ void Locate(const ChartTarget& target, const std::string& node, const std::strin
 
 void Set(const ChartTarget& target, quendal::ChartKind kind, const std::string& object,
          const std::string& instance, int program, const std::vector<std::string>& assignments) {
+    const std::vector<quendal::Symbol> symbols = SymbolsOf(assignments);
     QuendalClient tool(quendal::ChartFile(target.root, target.project, kind, object));
     const LONG element = tool.FindInstance(instance, static_cast<std::int16_t>(program));
-    for (const std::string& assignment : assignments) {
-        const quendal::Symbol symbol = SymbolOf(assignment);
+    for (const quendal::Symbol& symbol : symbols) {
         tool.SetOneSymbolValue(element, symbol.name, symbol.value);
     }
     tool.StoreTC(element);
@@ -144,11 +148,12 @@ void Set(const ChartTarget& target, quendal::ChartKind kind, const std::string& 
 
 void Show(const ChartTarget& target, quendal::ChartKind kind, const std::string& object) {
     const std::string file = quendal::ChartFile(target.root, target.project, kind, object);
-    std::cout << quendal::ChartListing(quendal::ReadChartFile(file), file);
+    std::cout << quendal::ChartListing(quendal::ReadChartFile(file), platform::HostPath(file));
     if (kind == quendal::ChartKind::typeCircuit) {
         const std::string definition =
             quendal::TypeCircuitFile(target.root, target.project, object);
-        std::cout << quendal::ChartListing(quendal::ReadChartFile(definition), definition);
+        std::cout << quendal::ChartListing(quendal::ReadChartFile(definition),
+                                           platform::HostPath(definition));
     }
 }
 
