@@ -118,6 +118,9 @@ void Place(const ChartTarget& target, const std::string& circuit, const std::str
     }
     tool.CreateElement(context, definition.elementKind, name, "0");
     tool.SaveODB();
+    std::cout << "Placed " << definition.elementKind << " " << typeCircuit << " "
+              << (name.empty() ? "(unnamed)" : name) << " in the chart of circuit " << circuit
+              << ".\n";
 }
 
 void Locate(const ChartTarget& target, const std::string& node, const std::string& circuit,
@@ -132,6 +135,8 @@ void Locate(const ChartTarget& target, const std::string& node, const std::strin
     }
     tool.CreateElement(context, kind, "", item);
     tool.SaveODB();
+    std::cout << "Placed " << kind << " " << circuit << " in the chart of node " << node << " at "
+              << item << ".\n";
 }
 
 void Set(const ChartTarget& target, quendal::ChartKind kind, const std::string& object,
@@ -144,6 +149,8 @@ void Set(const ChartTarget& target, quendal::ChartKind kind, const std::string& 
     }
     tool.StoreTC(element);
     tool.SaveODB();
+    std::cout << "Stored " << symbols.size() << " value(s) of " << instance << " in the chart of "
+              << object << ".\n";
 }
 
 void Show(const ChartTarget& target, quendal::ChartKind kind, const std::string& object) {
