@@ -107,7 +107,14 @@ Chart& ChartSession::TheChart() {
     RequireObject();
     if (!m_chart) {
         std::string text = ReadChartText(m_connection.chartPath);
-        m_chart = ParseChart(text, m_connection.chartPath);
+        Chart chart = ParseChart(text, m_connection.chartPath);
+        if (chart.kind != m_connection.place.kind) {
+            throw ChartFormatError(ChartFormatError::Problem::notInForm,
+                                   m_connection.chartPath +
+                                       " is not the chart of its object: it holds a " +
+                                       ChartKindWord(chart.kind) + " chart");
+        }
+        m_chart = std::move(chart);
         m_strLoadedText = std::move(text);
     }
     return *m_chart;

@@ -85,6 +85,27 @@ TEST_F(ChartWorkTest, PlacedTypeCircuitsAreWalkedSetStoredAndSavedOnlyOnSaveODB)
     EXPECT_EQ(tool.Code(), quendal::noElement);
 }
 
+TEST_F(ChartWorkTest, UnsavedChangesAreForgottenAndAChartChangedOnDiskIsNotOverwritten) {
+    QuendalTool tool = Locked(CircuitChart());
+    PlaceTank(tool, "(K1_Tank_1)", "7");
+    ASSERT_TRUE(tool.ExitAutomation());
+    ASSERT_TRUE(tool.AcquireLock());
+    LONG instance = 0;
+    std::int16_t count = 0;
+    EXPECT_FALSE(tool.FindInstance("(K1_Tank_1)", 0, instance, count)) << "never saved";
+
+    PlaceTank(tool, "(K1_Tank_2)", "8");
+    Chart elsewhere = quendal::EmptyChart(ChartKind::circuit);
+    elsewhere.symbols.push_back({"WRITTEN", "elsewhere"});
+    quendal::WriteChartFile(CircuitChart(), elsewhere);
+    const std::string written = Text(CircuitChart());
+    EXPECT_FALSE(tool.Call(69));
+    EXPECT_EQ(tool.Code(), quendal::changedOnDisk);
+    EXPECT_FALSE(tool.SaveODB());
+    EXPECT_EQ(tool.Code(), quendal::changedOnDisk);
+    EXPECT_EQ(Text(CircuitChart()), written);
+}
+
 TEST_F(ChartWorkTest, CircuitsArePlacedInNodeChartsAtTheirProgramsWithPageBreaks) {
     QuendalTool tool = Locked(NodeChart());
     ASSERT_TRUE(tool.Call(70, {Variant::Bool(true)}));

@@ -146,6 +146,14 @@ TEST_F(FailuresTest, ChartsNotInTheFormAreRefusedAndLeftAsTheyAre) {
          head + "\"nextId\": 1, \"elements\": [], \"symbols\": [{\"name\": \"A\", \"value\": \"" +
              std::string(300, 'x') + "\"}]}",
          quendal::chartNotInForm, "too long"},
+        {"a circuit chart in a node's place",
+         "{\"format\": \"Quendal chart\", \"version\": 1, \"chart\": \"circuit\", "
+         "\"symbols\": [], \"nextId\": 1, \"elements\": []}",
+         quendal::chartNotInForm, "not the chart of its object"},
+        {"unknown element kind",
+         head + "\"elementKind\": \"XY\", \"symbols\": [], "
+                "\"nextId\": 1, \"elements\": []}",
+         quendal::chartNotInForm, "elementKind"},
         {"id not below nextId",
          head + "\"symbols\": [], \"nextId\": 1, \"elements\": [{\"id\": 1, \"kind\": \"TC\", "
                 "\"source\": \"T\", \"symbols\": []}]}",

@@ -149,6 +149,10 @@ public:
             Fail("\"chart\" is none of node, circuit, typeCircuit");
         }
         chart.elementKind = OptionalValue(document, "elementKind", "the file");
+        if (!chart.elementKind.empty() && !IsCircuitKind(chart.elementKind) &&
+            !IsTypeCircuitKind(chart.elementKind)) {
+            Fail("\"elementKind\" is none of CI, DBCI, TC, DBTC");
+        }
         chart.symbols = Symbols(document, "the file");
         chart.nextId =
             static_cast<std::int32_t>(Number(document, "nextId", "the file", 1, INT32_MAX));
