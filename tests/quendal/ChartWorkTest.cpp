@@ -37,6 +37,15 @@ TEST_F(ChartWorkTest, VarnelWritesInitialChartsForNewAndCopiedObjects) {
     EXPECT_EQ(copy.elements[0].name, "(K1_Tank_1)");
 }
 
+TEST_F(ChartWorkTest, VarnelOpensFunctionChartsInQuendalWindows) {
+    ASSERT_TRUE(m_admin.OpenFunctionChart("P", m_root, "N1", 1));
+    ASSERT_TRUE(m_admin.OpenFunctionChart("P", m_root, "T1", 3));
+    const auto titles = platform::TopLevelWindowTitles();
+    for (const char* title : {"Quendal - Node: P/N1", "Quendal - Type Circuit: P/T1"}) {
+        EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
+    }
+}
+
 TEST_F(ChartWorkTest, PlacedTypeCircuitsAreWalkedSetStoredAndSavedOnlyOnSaveODB) {
     QuendalTool tool = Locked(CircuitChart());
     const LONG first = PlaceTank(tool, "(K1_Tank_1)", "7");
@@ -230,27 +239,28 @@ TEST_F(ChartWorkTest, ProgIdStartReadsTheHandOverFileAndShowsItsWindow) {
     WritePrivateProfileStringA("Automation", "ObjectIniFileName", nodeIni.c_str(), qdlIni.c_str());
     WritePrivateProfileStringA("Automation", "QDLMode", "N", qdlIni.c_str());
     WritePrivateProfileStringA("Specification", "QDLVersion", "4.5/1", nodeIni.c_str());
-    const auto titles = [] { return platform::TopLevelWindowTitles(); };
-    const auto open = [&](const std::string& title) {
-        const auto all = titles();
-        return std::count(all.begin(), all.end(), title);
+    const auto windows = [] {
+        const auto all = platform::TopLevelWindowTitles();
+        return std::count(all.begin(), all.end(), std::string("Quendal - Node: P/N1"));
     };
+    // Windows other tests of this process left open do not count.
+    const auto open = [&, before = windows()] { return windows() - before; };
     {
         QuendalTool tool;
         ASSERT_TRUE(tool.Create("QDL32.ODB.4.5/1"));
         EXPECT_EQ(tool.Code(), 0) << tool.Reason();
-        EXPECT_EQ(open("Quendal - Node: P/N1"), 1);
+        EXPECT_EQ(open(), 1);
         ASSERT_TRUE(tool.AcquireLock());
         ASSERT_TRUE(tool.Call(31));
         ASSERT_TRUE(tool.ExitAutomation());
-        EXPECT_EQ(open("Quendal - Node: P/N1"), 0);
+        EXPECT_EQ(open(), 0);
     }
     {
         QuendalTool tool;
         ASSERT_TRUE(tool.Create("QDL32.ODB.4.5/"));
         EXPECT_EQ(tool.Code(), quendal::wrongVersion);
         EXPECT_NE(tool.Reason().find("4.5/1"), std::string::npos);
-        EXPECT_EQ(open("Quendal - Node: P/N1"), 0);
+        EXPECT_EQ(open(), 0);
     }
     WritePrivateProfileStringA("Automation", "ObjectIniFileName", "", qdlIni.c_str());
     QuendalTool tool;
