@@ -133,11 +133,11 @@ void OpenChartWindow(const std::string& project, ObjectKind kind, const std::str
     const char* part = kind == ObjectKind::node      ? " - Node: "
                        : kind == ObjectKind::circuit ? " - Circuit: "
                                                      : " - Type Circuit: ";
-    std::string title = std::string("Quendal") + part + project + "/" + object;
-    std::transform(title.begin() + 7, title.end(), title.begin() + 7, [](char c) {
+    std::string named = project + "/" + object;
+    std::transform(named.begin(), named.end(), named.begin(), [](char c) {
         return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     });
-    platform::OpenTopLevelWindow(title);
+    platform::OpenTopLevelWindow(std::string("Quendal") + part + named);
 }
 
 // The tool tells its user itself why an operation failed; the caller only learns
