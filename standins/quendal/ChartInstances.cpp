@@ -29,22 +29,7 @@ std::string Bare(const std::string& name) {
 }
 
 bool SameName(const std::string& a, const std::string& b) {
-    const std::string x = Bare(a);
-    const std::string y = Bare(b);
-    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
-               return std::tolower(static_cast<unsigned char>(p)) ==
-                      std::tolower(static_cast<unsigned char>(q));
-           });
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string()
-                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::int16_t CountOf(const std::vector<Symbol>& symbols) {
-    return static_cast<std::int16_t>(symbols.size());
+    return SameText(Bare(a), Bare(b));
 }
 
 bool IsPageNumber(const std::string& value) {
@@ -96,7 +81,7 @@ void ChartSession::FindInstance(const std::string& name, std::int16_t program, L
     for (const Element& element : chart.elements) {
         if (SameName(element.name, name) && (program == 0 || element.program == program)) {
             instance = element.id;
-            symbolCount = CountOf(element.symbols);
+            symbolCount = SymbolCount(element.symbols);
             m_strInstanceText = element.name;
             return;
         }

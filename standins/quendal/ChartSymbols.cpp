@@ -12,10 +12,6 @@ namespace {
 // practice, so that a context is never taken for an instance.
 constexpr LONG kFirstContextHandle = 1000000000;
 
-std::int16_t CountOf(const std::vector<Symbol>& symbols) {
-    return static_cast<std::int16_t>(symbols.size());
-}
-
 } // namespace
 
 std::vector<Symbol>& ChartSession::WorkingSymbols(LONG handle) {
@@ -43,7 +39,7 @@ void ChartSession::GetSymbCountForNextTC(LONG element, LONG& instance, std::int1
         const Element& next = chart.elements[cursor++];
         if (IsTypeCircuitKind(next.kind)) {
             instance = next.id;
-            symbolCount = CountOf(WorkingSymbols(next.id));
+            symbolCount = SymbolCount(WorkingSymbols(next.id));
             return;
         }
     }
@@ -119,7 +115,7 @@ void ChartSession::BuildSymbolContext(const std::string& file, const std::string
     element.source = file;
     element.symbols = SourceOf(kind, file).symbols;
     context = kFirstContextHandle + m_lNextContext++;
-    symbolCount = CountOf(element.symbols);
+    symbolCount = SymbolCount(element.symbols);
     m_contexts[context] = std::move(element);
 }
 

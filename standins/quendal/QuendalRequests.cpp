@@ -1,6 +1,8 @@
 // QuendalRequests.cpp - failures and refusals on request.
 #include "QuendalRequests.h"
 
+#include "chart/ChartDocument.h"
+
 #include "platform/Environment.h"
 
 #include <algorithm>
@@ -10,19 +12,6 @@
 
 namespace quendal {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string()
-                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -57,7 +46,7 @@ std::optional<RequestedFailure> FailureRequestedFor(const std::string& method) {
     for (const std::string& entry :
          Split(platform::Environment("EOVRN_QUENDAL_FAIL").value_or(""), ',')) {
         const std::vector<std::string> fields = Split(entry, ':');
-        if (fields.empty() || !EqualNoCase(Trimmed(fields[0]), method)) {
+        if (fields.empty() || !SameText(Trimmed(fields[0]), method)) {
             continue;
         }
         const LONG fallback = method == "Start" ? wrongVersion : failedOnRequest;

@@ -1,6 +1,8 @@
 // ToolLock.cpp - the tool's temporary project lock.
 #include "ToolLock.h"
 
+#include "QuendalFailure.h"
+
 #include "platform/Environment.h"
 
 namespace quendal {
@@ -40,8 +42,10 @@ bool ToolLock::Acquire(const std::string& projectDir, std::string& holder) {
         m_file.emplace(projectDir + "\\quendal.lck", platform::FileAccess::readWrite,
                        platform::FileShare::exclusive, platform::FileCreation::openAlways);
     } catch (const CFileException& e) {
-        holder = e.Cause() == FileCause::sharingViolation ? HolderOf(projectDir)
-                                                          : "nobody: the lock file cannot be made";
+        if (e.Cause() != FileCause::sharingViolation) {
+            throw QuendalFailure(writeFailed, "the lock file " + e.FileName() + " cannot be made");
+        }
+        holder = HolderOf(projectDir);
         return false;
     }
     const std::string who = CurrentUserName() + " since " + platform::LocalTimeText() + "\n";

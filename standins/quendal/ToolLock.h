@@ -16,7 +16,8 @@ namespace quendal {
 class ToolLock {
 public:
     // Takes the lock of the project folder; false, with the holder in `holder`,
-    // when another holds it.
+    // when another holds it; QuendalFailure writeFailed when the lock file cannot
+    // be made.
     bool Acquire(const std::string& projectDir, std::string& holder);
     void Release();
     bool Held() const noexcept { return m_file.has_value(); }

@@ -4,9 +4,6 @@
 #include "platform/Environment.h"
 #include "platform/Profile.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace quendal {
 namespace {
 
@@ -42,10 +39,7 @@ std::string ModeFor(ChartKind kind, const std::string& wanted) {
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
+           SameText(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 
 } // namespace
@@ -76,7 +70,7 @@ ToolStart StartByProgId(const std::string& progId) {
 
 std::optional<Connection> BindChartFile(const std::string& path, const std::string& item) {
     const std::optional<ChartPlace> place = PlaceOfChartFile(path);
-    if (!place || !StartsWithNoCase(item, "ASIAPI") || item.size() != 6) {
+    if (!place || !SameText(item, "ASIAPI")) {
         return std::nullopt;
     }
     return Connection{*place, path, ModeFor(place->kind, HandOverMode())};

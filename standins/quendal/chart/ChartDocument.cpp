@@ -38,15 +38,28 @@ bool IsTypeCircuitKind(const std::string& kind) {
     return kind == "TC" || kind == "DBTC";
 }
 
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos
+               ? std::string()
+               : std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::int16_t SymbolCount(const std::vector<Symbol>& symbols) {
+    return static_cast<std::int16_t>(symbols.size());
+}
+
 Symbol* FindSymbol(std::vector<Symbol>& symbols, const std::string& name) {
-    const auto equal = [&](const Symbol& symbol) {
-        return symbol.name.size() == name.size() &&
-               std::equal(name.begin(), name.end(), symbol.name.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) ==
-                          std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    const auto found = std::find_if(symbols.begin(), symbols.end(), equal);
+    const auto found = std::find_if(symbols.begin(), symbols.end(), [&](const Symbol& symbol) {
+        return SameText(symbol.name, name);
+    });
     return found == symbols.end() ? nullptr : &*found;
 }
 

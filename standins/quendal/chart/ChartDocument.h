@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quendal {
@@ -64,6 +65,15 @@ Chart EmptyChart(ChartKind kind);
 // Whether an element kind places a circuit ("CI", "DBCI") or a type circuit ("TC", "DBTC").
 bool IsCircuitKind(const std::string& kind);
 bool IsTypeCircuitKind(const std::string& kind);
+
+// Whether two texts are equal without regard to case, as the tool compares names.
+bool SameText(std::string_view a, std::string_view b);
+// The text without leading and trailing blanks.
+std::string Trimmed(std::string_view text);
+
+// The number of symbols, as the tool's interface counts them (a 16-bit number;
+// a chart holds at most kMaxSymbols).
+std::int16_t SymbolCount(const std::vector<Symbol>& symbols);
 
 // The symbol of that name (compared without regard to case); nullptr when none.
 Symbol* FindSymbol(std::vector<Symbol>& symbols, const std::string& name);
