@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-// A document nests four levels deep (document, elements, element, symbols,
+// A document nests five levels deep (document, elements, element, symbols,
 // symbol, and the page break); anything deeper is not a chart.
 constexpr int kMaxDepth = 6;
 
