@@ -10,6 +10,7 @@
 #include "tarnway/HostDatabase.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <iostream>
 #include <map>
 
@@ -62,11 +63,18 @@ void ShowRegistrations(const SuiteSettings& settings) {
     std::cout << "  in all: " << total << "\n";
 }
 
-// The Varnel name of the first node the project's mapping file records.
-std::string FirstNodeName(const SuiteSettings& settings, const std::string& project) {
+// The first node the project's mapping file records: its Varnel name and the host
+// aspect it belongs to.
+struct MappedNode {
+    std::string name;
+    std::int32_t aspectTypeId = 0;
+    std::int32_t aspectId = 0;
+};
+
+MappedNode FirstNode(const SuiteSettings& settings, const std::string& project) {
     for (const auto& record : ReadProjectMap(settings, project)) {
         if (record->m_lAspTypeNo == 1 && record->m_lAspInstId != 0) {
-            return record->m_strName;
+            return {record->m_strName, record->m_lAspTypeId, record->m_lAspInstId};
         }
     }
     return {};
@@ -127,10 +135,25 @@ int RunDemo(const std::string& folder) {
     Run(where, {"chart", "place", "CONVEYOR", "TANK", "--name", "(K1_Tank_2)"});
     Run(where, {"chart", "set", "circuit", "CONVEYOR", "(K1_Tank_2)", "LEVEL=12"});
     Run(where, {"chart", "show", "circuit", "CONVEYOR"});
-    const std::string node = FirstNodeName(suite.Settings(), project);
-    Step("Quendal: the circuit placed in the chart of node " + node + " at PC program 3");
-    Run(where, {"chart", "locate", node, "CONVEYOR", "PC3", "--name", "K1_Belt"});
-    Run(where, {"chart", "show", "node", node});
+    const MappedNode node = FirstNode(suite.Settings(), project);
+    Step("Quendal: the circuit placed in the chart of node " + node.name + " at PC program 3");
+    Run(where, {"chart", "locate", node.name, "CONVEYOR", "PC3", "--name", "K1_Belt"});
+    Run(where, {"chart", "show", "node", node.name});
+
+    const std::string aspect[] = {"ASPTYPEID:=" + std::to_string(node.aspectTypeId),
+                                  "ASPINSTID:=" + std::to_string(node.aspectId)};
+    Step("The host prints the documents of node " + node.name + " through Quendal");
+    Run(where, {"call", "EOVRNPrint", aspect[0], aspect[1], "VIEWNAME=DOCUMENTS"});
+    const std::string printouts = suite.Settings().environment + "/printouts.txt";
+    if (platform::FileExists(printouts)) {
+        const auto printed = platform::ReadWholeFile(printouts);
+        std::cout << std::string(printed.begin(), printed.end());
+    }
+    Step("The host opens the function chart of node " + node.name +
+         ": Varnel shows it and the library takes drops on it;\n   "
+         "printing now leaves the open chart to Quendal's own print");
+    Run(where, {"call", "EOVRNOpen", aspect[0], aspect[1], "VIEWNAME=NODE_FUNCTION_CHART"});
+    Run(where, {"call", "EOVRNPrint", aspect[0], aspect[1], "VIEWNAME=DOCUMENTS"});
 
     Step("The project's mapping records");
     Run(where, {"map", "show"});
