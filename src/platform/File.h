@@ -28,6 +28,9 @@ bool MoveFile(std::string_view from, std::string_view to);
 bool DeleteFile(std::string_view path);
 bool RemoveDirectory(std::string_view path);     // an empty folder
 bool RemoveDirectoryTree(std::string_view path); // a folder with all it holds
+// A folder with all it holds into `to` (made when missing); existing files are not
+// replaced. False at the first entry that cannot be copied.
+bool CopyDirectoryTree(std::string_view from, std::string_view to);
 
 // Names (not paths) of the entries of a folder that match a Windows wildcard
 // pattern ("*.AAX", "P?.map"), compared without regard to case, sorted.
