@@ -9,6 +9,7 @@
 #include "mapping/SessionResources.h"
 #include "platform/File.h"
 #include "project/ProjectAdminForCall.h"
+#include "project/ProjectCallTrace.h"
 #include "project/ProjectFiles.h"
 
 namespace {
@@ -52,11 +53,8 @@ BOOL CVRNIMapping::VRNIProjectDelete(const std::string& strConnect, const std::s
                                      const std::string& strSysAbbrev, const std::string& strSysName,
                                      const std::string& strProjectPath,
                                      const std::string& strProjectRoot) {
-    // The password is never shown.
-    TraceMessage(("VRNIProjectDelete: \nConnect String: " + strConnect +
-                  "\nProject name: " + strProject + "\nUserName : " + strUser +
-                  "\nSystemAbbrew : " + strSysAbbrev + "\nSystemName : " + strSysName +
-                  "\nProjectPath: " + strProjectPath + "\nProjectRoot: " + strProjectRoot)
+    TraceMessage(ProjectCallTrace("VRNIProjectDelete", strConnect, strProject, strUser,
+                                  strSysAbbrev, strSysName, strProjectPath, strProjectRoot)
                      .c_str());
     m_strHostTitle = GLoadString(IDS_HOST_TITLE);
     std::string mapFile;

@@ -37,12 +37,7 @@ using AspectKey = std::tuple<std::string, std::string, std::string>; // object, 
 class ExportCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        environment.Set("ORVANI_SUITE", suite);
-        environment.Set("EOVRN_UI_TRANSCRIPT", scratch / "boxes.jsonl");
-        environment.Set("XDG_CONFIG_HOME", scratch / "config");
-        environment.Unset("EOVRN_UI");
-        environment.Unset("EOVRN_UI_ANSWERS");
-        environment.Unset("ORVANI_CANCEL_AFTER");
+        UseScratchSuite(environment, scratch, suite);
         ASSERT_EQ(Orvani({"setup", suite}).exitCode, 0);
         ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
     }
