@@ -12,3 +12,8 @@ inline constexpr UINT IDM_MAP_TOO_MANY_RECORDS =
     225;                                          // "... cannot hold more than 65535 records ..."
 inline constexpr UINT IDM_MAP_NOT_IN_FORM = 226;  // "... ends early or is not ... form ..."
 inline constexpr UINT IDM_MAP_WRITE_FAILED = 227; // "Mapping file %s could not be written. ..."
+
+// "You have no permission to use the file %s as this command needs: ..."
+inline constexpr UINT IDM_FILE_ACCESS_DENIED = 232;
+// "File %s could not be opened. The command was not carried out."
+inline constexpr UINT IDM_FILE_NOT_OPENED = 233;

@@ -179,13 +179,12 @@ int ImportAspects(const CommandContext& context, const std::string& file) {
         const TwLong objectId = project.HasObject(eoName)
                                     ? project.Object(eoName).id
                                     : db.AddObject(project.Id(), {eoName, "", "", ""});
-        const TwLong aspectId = AddAspectAndCreate(
+        const CreatedAspect aspect = AddAspectAndCreate(
             db, caller, project.Id(), AspectTypeId(db, field("AspectType")), objectId,
             field("AspectDescription"), Attributes(columns, record.fields, aspectSystemFolder));
-        std::cout << where << eoName << " (" << field("AspectType")
-                  << "): " << (aspectId != 0 ? "aspect " + std::to_string(aspectId) : "FALSE")
-                  << std::endl;
-        aspectId != 0 ? ++made : ++failed;
+        std::cout << where << eoName << " (" << field("AspectType") << "): aspect " << aspect.id
+                  << (aspect.created ? "" : " removed again") << std::endl;
+        aspect.created ? ++made : ++failed;
     }
     caller.EndSession();
     std::cout << made << " aspects imported, " << failed << " lines not imported\n";

@@ -36,14 +36,14 @@ std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
             "ASPINSTDESC=" + description};
 }
 
-TwLong AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
-                          TwLong typeId, TwLong objectId, const std::string& description,
-                          const std::vector<std::string>& attributes) {
+CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
+                                 TwLong typeId, TwLong objectId, const std::string& description,
+                                 const std::vector<std::string>& attributes) {
     const TwLong aspectId = db.AddAspect({typeId, objectId, "", "", description});
     auto arguments = CreateArguments(typeId, aspectId, description);
     arguments.insert(arguments.end(), attributes.begin(), attributes.end());
     if (caller.Call("EOVRNCREATE", arguments)) {
-        return aspectId;
+        return {aspectId, true};
     }
     // The aspect system did not take the aspect on: the host does not keep it.
     for (const auto& aspect : db.Aspects(projectId)) {
@@ -51,5 +51,5 @@ TwLong AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong 
             db.RemoveAspect(aspectId);
         }
     }
-    return 0;
+    return {aspectId, false};
 }

@@ -19,9 +19,14 @@ TwLong AspectTypeId(const tarnway::HostDatabase& db, const std::string& presenta
 std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
                                          const std::string& description);
 
+struct CreatedAspect {
+    TwLong id = 0;
+    bool created = false; // else the aspect was removed again
+};
+
 // Adds an aspect of the type to the object and calls EOVRNCreate with the
 // attributes (NAME=VALUE); an aspect the aspect system did not take on is removed
-// again. The new aspect's id, or 0.
-TwLong AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
-                          TwLong typeId, TwLong objectId, const std::string& description,
-                          const std::vector<std::string>& attributes);
+// again.
+CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
+                                 TwLong typeId, TwLong objectId, const std::string& description,
+                                 const std::vector<std::string>& attributes);

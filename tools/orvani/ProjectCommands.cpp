@@ -90,13 +90,17 @@ int AddAspect(const CommandContext& context, const AspectOptions& options) {
                          "\" yet: create the project first");
     }
     HostCaller caller(suite, project.Name());
-    const TwLong aspectId =
+    const CreatedAspect aspect =
         AddAspectAndCreate(db, caller, project.Id(), typeId, project.Object(options.object).id,
                            options.description, options.attributes);
     caller.EndSession();
-    std::cout << "EOVRNCreate: " << (aspectId != 0 ? "TRUE" : "FALSE") << "\n"
-              << aspectId << std::endl;
-    return aspectId != 0 ? 0 : 1;
+    std::cout << "EOVRNCreate: " << (aspect.created ? "TRUE" : "FALSE") << std::endl;
+    if (!aspect.created) {
+        std::cout << "aspect " << aspect.id << " removed again" << std::endl;
+        return 1;
+    }
+    std::cout << aspect.id << std::endl;
+    return 0;
 }
 
 } // namespace
@@ -116,7 +120,7 @@ void AddProjectCommands(CLI::App& app, CommandContext& context) {
     aspect->require_subcommand(1);
     auto* add = aspect->add_subcommand(
         "add", "the host adds an aspect of TYPE to OBJECT and calls EOVRNCreate; prints the "
-               "aspect's id last");
+               "aspect's id last, or after FALSE that the host removed the aspect again");
     auto options = std::make_shared<AspectOptions>();
     add->add_option("OBJECT", options->object, "the engineering object (its Customer ID name)")
         ->required();
