@@ -18,6 +18,7 @@ int RunCommandLine(std::vector<std::string> arguments) {
     AddExportCommands(app, context);
     AddMapCommands(app, context);
     AddHostCommands(app, context);
+    AddChartCommands(app, context);
     AddDemoCommand(app, context);
 
     try {
