@@ -69,3 +69,9 @@ inline constexpr UINT IDS_CIRCUIT_LIST_VIEW = 2008;             // "CIRCUIT_LIST
 inline constexpr UINT IDS_TYPE_CIRCUIT_LIST_VIEW = 2009;        // "TYPE_CIRCUIT_LIST"
 inline constexpr UINT IDS_DOCUMENTS_VIEW = 2010;                // "DOCUMENTS"
 inline constexpr UINT IDS_NODE_STRUCTURE_DOCUMENTS_VIEW = 2013; // "NODE_STRUCTURE_DOCUMENTS"
+
+// Project delete and import.
+inline constexpr UINT IDM_DELETE_OPTION_SET = 132;   // "Delete option for nodes or circuits ..."
+inline constexpr UINT IDM_DELETE_ALL_QUESTION = 133; // "Do you really want to delete all ..."
+inline constexpr UINT IDM_PROJECT_NOT_DELETED = 134; // "VRN project could not be deleted."
+inline constexpr UINT IDM_IMPORT_MAP_MISSING = 135;  // "May be that the VRN tool was not ..."

@@ -4,7 +4,6 @@
 #include "mapping/VRNIMapping.h"
 
 #include "common/Message.h"
-#include "tw.h"
 
 namespace {
 
@@ -101,27 +100,4 @@ BOOL CVRNIMapping::VRNIUpdateQdlData(const std::string&, const std::string&, con
 
 BOOL CVRNIMapping::GetValueFromAbsRefDesign(int, LONG, const std::string&, std::string&) {
     return NotAvailable("Update Parameter");
-}
-
-BOOL CVRNIMapping::VRNIProjectDelete(const std::string&, const std::string&, const std::string&,
-                                     const std::string&, const std::string&, const std::string&,
-                                     const std::string&, const std::string&) {
-    return NotAvailable("Project Delete");
-}
-
-BOOL CVRNIMapping::VRNIPrepareProjectDelete(const std::string&, const std::string&) {
-    return NotAvailable("Prepare Project Delete");
-}
-
-BOOL CVRNIMapping::VRNIProjectImport(const std::string&, const std::string&, const std::string&) {
-    return NotAvailable("Project Import");
-}
-
-// The export answers the host through its error report, never with a box.
-BOOL CVRNIMapping::VRNIExportObjects(const std::string&, const std::string&, const std::string&,
-                                     const std::string&, LONG, const std::string&,
-                                     const std::string&, const std::string&, TwParamList) {
-    TwErrorSet(m_hHostError, "EOVRN", 1,
-               "The export of objects is not available in this version of the aspect system.");
-    return FALSE;
 }

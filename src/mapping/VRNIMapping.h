@@ -16,6 +16,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CArchive;
 class DropHandler;
@@ -278,6 +279,18 @@ public:
                                    LONG aspTypeId, const std::string& exportConfig,
                                    const std::string& exportObjects, const std::string& idFile,
                                    TwParamList result);
+
+    // Its steps. MakeExportLine builds the CSV line of one aspect of the ID file and
+    // the Varnel name of its object; on FALSE it has added one error and counted it.
+    using ExportErrors = std::vector<std::string>;
+    BOOL MakeExportLine(const std::string& strAspTypePres, std::string& strLine,
+                        std::string& strObjectName, std::string& strEOName,
+                        std::string& strEONameCategory, std::string& strAspDescription,
+                        LONG lNumber, LONG lAspInstId, ExportErrors& errors, int& nErrorCount);
+    // The object and placement of the first record bound to the aspect, as the list
+    // stands; FALSE when there is none.
+    BOOL FindAspInstRecord(LONG lAspInstId, std::string& strName, std::string& strNodeName,
+                           std::string& strPCProgItem, std::string& strInstanceName) const;
 
     // The value of a symbol derived from the aspect's absolute reference designation.
     virtual BOOL GetValueFromAbsRefDesign(int kind, LONG aspInstId, const std::string& unused,

@@ -64,6 +64,22 @@ std::vector<std::string> FindFiles(std::string_view pattern) {
     return names;
 }
 
+bool CopyDirectoryTree(std::string_view from, std::string_view to) {
+    if (!DirectoryExists(from) || !CreateDirectories(to))
+        return false;
+    for (const std::string& name : FindFiles(std::string(from) + "\\*")) {
+        if (name == "." || name == "..")
+            continue;
+        const std::string source = std::string(from) + "\\" + name;
+        const std::string target = std::string(to) + "\\" + name;
+        const bool copied = DirectoryExists(source) ? CopyDirectoryTree(source, target)
+                                                    : CopyFile(source, target, true);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
 std::vector<std::uint8_t> ReadWholeFile(std::string_view path) {
     File file(path, FileAccess::read, FileShare::denyNone, FileCreation::openExisting);
     std::vector<std::uint8_t> content(static_cast<std::size_t>(file.Length()));

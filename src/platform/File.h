@@ -23,10 +23,15 @@ bool DirectoryExists(std::string_view path);
 bool CreateDirectory(std::string_view path);   // one level; false when it exists
 bool CreateDirectories(std::string_view path); // every missing level; true when it exists
 bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
-bool MoveFile(std::string_view from, std::string_view to); // rename; fails when `to` exists
+// Renames; fails when `to` names another existing entry. Names of one entry that
+// differ in case give it the case of `to`.
+bool MoveFile(std::string_view from, std::string_view to);
 bool DeleteFile(std::string_view path);
 bool RemoveDirectory(std::string_view path);     // an empty folder
 bool RemoveDirectoryTree(std::string_view path); // a folder with all it holds
+// A folder with all it holds into `to` (made when missing); existing files are not
+// replaced. False at the first entry that cannot be copied.
+bool CopyDirectoryTree(std::string_view from, std::string_view to);
 // Whether this process's user may write the file, as its permissions say.
 bool FileIsWritable(std::string_view path);
 // Lets every user who can reach the file open it for reading and writing: for a

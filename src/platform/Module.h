@@ -19,6 +19,10 @@ struct PlatformExport {
 using PlatformExportTableFunction = const PlatformExport* (*)(std::size_t* count);
 
 HMODULE LoadLibraryA(const char* fileName);
+// The module of that file name (without its folder, compared without regard to
+// case) when it is loaded in the process already; nullptr otherwise. Nothing is
+// loaded, and the handle needs no FreeLibrary.
+HMODULE GetModuleHandleA(const char* moduleName);
 void* GetProcAddress(HMODULE module, const char* name);
 BOOL FreeLibrary(HMODULE module);
 

@@ -2,6 +2,7 @@
 // and commands for a project, and a new project gets its map, its nodes folder and
 // its Project TMX Defaults aspect.
 #include "mapping/VRNIMapping.h"
+#include "project/ProjectCallTrace.h"
 #include "project/ProjectCreateRequest.h"
 #include "project/ProjectCreateResources.h"
 #include "project/ProjectCreateTables.h"
@@ -34,11 +35,8 @@ BOOL CVRNIMapping::VRNIProjectCreate(const std::string& strConnect, const std::s
                                      const std::string& strSysAbbrev, const std::string& strSysName,
                                      const std::string& strProjectPath,
                                      const std::string& strProjectRoot) {
-    // The password is never shown.
-    TraceMessage(("VRNIProjectCreate: \nConnect String: " + strConnect +
-                  "\nProject name: " + strProject + "\nUserName : " + strUser +
-                  "\nSystemAbbrew : " + strSysAbbrev + "\nSystemName : " + strSysName +
-                  "\nProjectPath: " + strProjectPath + "\nProjectRoot: " + strProjectRoot)
+    TraceMessage(ProjectCallTrace("VRNIProjectCreate", strConnect, strProject, strUser,
+                                  strSysAbbrev, strSysName, strProjectPath, strProjectRoot)
                      .c_str());
     if (!ConnectProjectHost(strConnect, strProject, strUser, strPassword, strSysAbbrev, strSysName,
                             strProjectPath)) {

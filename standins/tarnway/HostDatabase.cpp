@@ -65,6 +65,11 @@ TwLong HostDatabase::ProjectId(const std::string& name) const {
     return query.Long(0);
 }
 
+void HostDatabase::RemoveProject(TwLong projectId) {
+    Statement remove(*m_db, "DELETE FROM projects WHERE id = ?1");
+    remove.Bind(1, projectId).Run();
+}
+
 void HostDatabase::AddUser(const std::string& name, const std::string& password) {
     if (name.empty()) {
         throw std::runtime_error("a user needs a name");

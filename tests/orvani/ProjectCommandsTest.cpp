@@ -16,11 +16,7 @@ namespace fs = std::filesystem;
 class ProjectCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        environment.Set("ORVANI_SUITE", suite);
-        environment.Set("EOVRN_UI_TRANSCRIPT", scratch / "boxes.jsonl");
-        environment.Set("XDG_CONFIG_HOME", scratch / "config");
-        environment.Unset("EOVRN_UI");
-        environment.Unset("EOVRN_UI_ANSWERS");
+        UseScratchSuite(environment, scratch, suite);
         ASSERT_EQ(Orvani({"setup", suite}).exitCode, 0);
     }
 

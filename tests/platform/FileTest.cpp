@@ -81,6 +81,26 @@ TEST_F(FileTest, CopyAndMoveRespectExistingTargets) {
               (std::vector<std::string>{"b.txt", "c.txt", "d.txt"})); // no temporary left
 }
 
+TEST_F(FileTest, MovingToTheSameNameInOtherCaseRenamesTheEntry) {
+    WriteText(m_root / "plant.map", "map");
+    EXPECT_TRUE(platform::MoveFile(m_root / "PLANT.MAP", m_root / "PLANT.map"));
+    EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"PLANT.map"});
+    EXPECT_TRUE(platform::MoveFile(m_root / "PLANT.map", m_root / "plant.MAP"));
+    EXPECT_EQ(ReadText(m_root / "plant.MAP"), "map");
+    EXPECT_FALSE(platform::MoveFile(m_root / "gone.map", m_root / "GONE.map"));
+}
+
+TEST_F(FileTest, CopyDirectoryTreeCopiesEverythingAndReplacesNothing) {
+    ASSERT_TRUE(platform::CreateDirectories(m_root / "from/sub/deeper"));
+    WriteText(m_root / "from/a.txt", "a");
+    WriteText(m_root / "from/sub/deeper/b.txt", "b");
+    EXPECT_TRUE(platform::CopyDirectoryTree(m_root / "from", m_root / "to"));
+    EXPECT_EQ(ReadText(m_root / "to/a.txt"), "a");
+    EXPECT_EQ(ReadText(m_root / "to/sub/deeper/b.txt"), "b");
+    EXPECT_FALSE(platform::CopyDirectoryTree(m_root / "from", m_root / "to"));
+    EXPECT_FALSE(platform::CopyDirectoryTree(m_root / "missing", m_root / "other"));
+}
+
 TEST_F(FileTest, FindFilesMatchesWindowsWildcards) {
     for (const char* name : {"A.AAX", "b.aax", "c.txt", "P1.map", "P12.map", "noext"})
         WriteText(m_root / name, "");

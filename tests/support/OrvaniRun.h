@@ -51,6 +51,19 @@ inline OrvaniResult RunOrvani(const TemporaryFolder& scratch,
     return result;
 }
 
+// Points orvani at `suite` and keeps its boxes, settings and answers inside the
+// scratch folder: the transcript goes to scratch/boxes.jsonl, boxes take their
+// default answers, the user cancels no export.
+inline void UseScratchSuite(ScopedEnvironment& environment, const TemporaryFolder& scratch,
+                            const std::string& suite) {
+    environment.Set("ORVANI_SUITE", suite);
+    environment.Set("EOVRN_UI_TRANSCRIPT", scratch / "boxes.jsonl");
+    environment.Set("XDG_CONFIG_HOME", scratch / "config");
+    environment.Unset("EOVRN_UI");
+    environment.Unset("EOVRN_UI_ANSWERS");
+    environment.Unset("ORVANI_CANCEL_AFTER");
+}
+
 // The boxes a transcript file recorded, one JSON object each.
 inline std::vector<nlohmann::json> TranscriptLines(const std::string& path) {
     std::vector<nlohmann::json> lines;

@@ -15,6 +15,7 @@ int RunCommandLine(std::vector<std::string> arguments) {
                    "the project sessions open (default: the one created last)");
     AddCallCommands(app, context);
     AddProjectCommands(app, context);
+    AddExportCommands(app, context);
     AddMapCommands(app, context);
     AddHostCommands(app, context);
     AddChartCommands(app, context);

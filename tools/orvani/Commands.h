@@ -19,6 +19,10 @@ struct CommandContext {
 void AddCallCommands(CLI::App& app, CommandContext& context);
 // project create, aspect add
 void AddProjectCommands(CLI::App& app, CommandContext& context);
+// project delete, project import: added to the "project" command
+void AddProjectLifecycleCommands(CLI::App& project, CommandContext& context);
+// export, import: the host's export and object import of Varnel's aspects
+void AddExportCommands(CLI::App& app, CommandContext& context);
 // map show
 void AddMapCommands(CLI::App& app, CommandContext& context);
 // host ...: the host data of the suite's project

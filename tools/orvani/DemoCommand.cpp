@@ -121,7 +121,7 @@ int RunDemo(const std::string& folder) {
     }
     WritePrivateProfileStringA("EOOptions", "GenerateNodeName", "0", options.c_str());
     Run(where, {"aspect", "add", "DOSER", "Node Control Software", "--desc", "dosing", "--attr",
-                "Name=DOSER", "--attr", "NetNode=3", "--attr", "BusStation=12", "--attr",
+                "Name=DOSER", "--attr", "NetNode=3,12", "--attr", "BusStation=1", "--attr",
                 "Comment=imported", "--attr", "Data4=" + data});
 
     Step("A second node that would get a name already mapped is refused");
@@ -163,6 +163,26 @@ int RunDemo(const std::string& folder) {
 
     Step("The host's command/view registrations per aspect type");
     ShowRegistrations(suite.Settings());
+
+    Step("Export the plant's nodes, circuits and type circuits: the host writes an ID file "
+         "per type, the library a CSV file and copies the objects into the help project EOVRN");
+    const std::string exportFolder = where + "/export";
+    const char* exportedTypes[] = {"Node Control Software", "Circuit", "Type Circuit"};
+    for (const char* type : exportedTypes) {
+        Run(where, {"--project", project, "export", type, exportFolder});
+    }
+    ListFiles(exportFolder, "export/");
+
+    const std::string copy = "PLANT2";
+    Step("Re-import into a new project " + copy +
+         ": one aspect per CSV line, EOVRNCreate with the line's columns (Data5 EXPORT copies "
+         "each object back out of the help project)");
+    Run(where, {"project", "create", copy});
+    for (const char* type : exportedTypes) {
+        Run(where, {"--project", copy, "import", exportFolder + "/" + type + ".csv"});
+    }
+    Run(where, {"--project", copy, "map", "show"});
+    ListFiles(suite.Settings().projectRoot + "/" + copy, copy + "/");
 
     std::cout << "\nThe suite stays in " << where << "; look around with\n  orvani --suite "
               << where << " host aspects\n  orvani --suite " << where << " map show\n";

@@ -58,3 +58,26 @@ tarnway::AspectRow HostProject::Aspect(TwLong aspectId) const {
     }
     return *found;
 }
+
+void CheckProjectName(const std::string& name) {
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of("\\/:*?\"<>|") == std::string::npos;
+    if (!plain) {
+        throw UsageError("\"" + name + "\" cannot name a project: use a plain folder name");
+    }
+}
+
+TwLong EnsureHostProject(tarnway::HostDatabase& db, const std::string& name) {
+    TwLong projectId = 0;
+    try {
+        projectId = db.ProjectId(name);
+    } catch (const std::runtime_error&) {
+        projectId = db.AddProject(name);
+    }
+    const auto objects = db.Objects(projectId);
+    if (std::none_of(objects.begin(), objects.end(),
+                     [&](const auto& object) { return object.customerId.name == name; })) {
+        db.AddObject(projectId, {name, "Project " + name, "", ""});
+    }
+    return projectId;
+}

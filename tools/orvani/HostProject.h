@@ -34,3 +34,9 @@ private:
     std::string m_projectName;
     TwLong m_projectId = 0;
 };
+
+// A project name becomes a folder name: a UsageError unless it is a plain name.
+void CheckProjectName(const std::string& name);
+// The host project of that name and, in it, the engineering object that carries its
+// name; each made when missing. The project's id.
+TwLong EnsureHostProject(tarnway::HostDatabase& db, const std::string& name);

@@ -2,6 +2,7 @@
 // `orvani project create NAME` and `orvani aspect add OBJECT TYPE`.
 #include "Commands.h"
 
+#include "HostAspects.h"
 #include "HostCaller.h"
 #include "HostProject.h"
 #include "ProjectMap.h"
@@ -15,50 +16,7 @@
 
 namespace {
 
-constexpr const char* kAspectSystem = "EOVRN";
 constexpr const char* kProjectDefaults = "Project TMX Defaults";
-constexpr const char* kAspectTypes[] = {"Project TMX Defaults",
-                                        "Node Control Software",
-                                        "Circuit",
-                                        "Type Circuit",
-                                        "DBSection",
-                                        "DBElement"};
-
-// A project name becomes a folder name: it must be a plain name.
-void CheckProjectName(const std::string& name) {
-    const bool plain = !name.empty() && name != "." && name != ".." &&
-                       name.find_first_of("\\/:*?\"<>|") == std::string::npos;
-    if (!plain) {
-        throw UsageError("\"" + name + "\" cannot name a project: use a plain folder name");
-    }
-}
-
-// The host's aspect type of this aspect system presented as `presentation`; 0 when
-// the host has none (no project registered the types yet).
-TwLong AspectTypeId(const tarnway::HostDatabase& db, const std::string& presentation) {
-    for (const auto& type : db.AspectTypes()) {
-        if (type.system == kAspectSystem && type.presentation == presentation) {
-            return type.id;
-        }
-    }
-    return 0;
-}
-
-// The project and, in it, the engineering object that carries its name.
-TwLong EnsureHostProject(tarnway::HostDatabase& db, const std::string& name) {
-    TwLong projectId = 0;
-    try {
-        projectId = db.ProjectId(name);
-    } catch (const std::runtime_error&) {
-        projectId = db.AddProject(name);
-    }
-    const auto objects = db.Objects(projectId);
-    if (std::none_of(objects.begin(), objects.end(),
-                     [&](const auto& object) { return object.customerId.name == name; })) {
-        db.AddObject(projectId, {name, "Project " + name, "", ""});
-    }
-    return projectId;
-}
 
 // The Project TMX Defaults aspect project creation put on the project's object.
 TwLong ProjectDefaultsAspect(const tarnway::HostDatabase& db, TwLong projectId) {
@@ -69,12 +27,6 @@ TwLong ProjectDefaultsAspect(const tarnway::HostDatabase& db, TwLong projectId) 
         }
     }
     return 0;
-}
-
-std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
-                                         const std::string& description) {
-    return {"ASPTYPEID:=" + std::to_string(typeId), "ASPINSTID:=" + std::to_string(aspectId),
-            "ASPINSTDESC=" + description};
 }
 
 int CreateProject(CommandContext& context, const std::string& name) {
@@ -120,8 +72,7 @@ struct AspectOptions {
 };
 
 int AddAspect(const CommandContext& context, const AspectOptions& options) {
-    if (std::find(std::begin(kAspectTypes), std::end(kAspectTypes), options.type) ==
-        std::end(kAspectTypes)) {
+    if (!IsVarnelAspectType(options.type)) {
         throw UsageError("\"" + options.type + "\" is not an aspect type of Varnel");
     }
     for (const auto& attribute : options.attributes) {
@@ -138,27 +89,18 @@ int AddAspect(const CommandContext& context, const AspectOptions& options) {
         throw UsageError("the host has no aspect type \"" + options.type +
                          "\" yet: create the project first");
     }
-    const TwLong objectId = project.Object(options.object).id;
-    const TwLong aspectId = db.AddAspect({typeId, objectId, "", "", options.description});
-
     HostCaller caller(suite, project.Name());
-    auto arguments = CreateArguments(typeId, aspectId, options.description);
-    arguments.insert(arguments.end(), options.attributes.begin(), options.attributes.end());
-    const bool created = caller.Call("EOVRNCREATE", arguments);
+    const CreatedAspect aspect =
+        AddAspectAndCreate(db, caller, project.Id(), typeId, project.Object(options.object).id,
+                           options.description, options.attributes);
     caller.EndSession();
-    std::cout << "EOVRNCreate: " << (created ? "TRUE" : "FALSE") << std::endl;
-    if (created) {
-        std::cout << aspectId << std::endl;
-        return 0;
+    std::cout << "EOVRNCreate: " << (aspect.created ? "TRUE" : "FALSE") << std::endl;
+    if (!aspect.created) {
+        std::cout << "aspect " << aspect.id << " removed again" << std::endl;
+        return 1;
     }
-    // The aspect system did not take the aspect on: the host does not keep it.
-    for (const auto& aspect : db.Aspects(project.Id())) {
-        if (aspect.id == aspectId) {
-            db.RemoveAspect(aspectId);
-        }
-    }
-    std::cout << "aspect " << aspectId << " removed again" << std::endl;
-    return 1;
+    std::cout << aspect.id << std::endl;
+    return 0;
 }
 
 } // namespace
@@ -172,6 +114,7 @@ void AddProjectCommands(CLI::App& app, CommandContext& context) {
     auto name = std::make_shared<std::string>();
     create->add_option("NAME", *name, "the project's name")->required();
     create->callback([&context, name] { context.exitCode = CreateProject(context, *name); });
+    AddProjectLifecycleCommands(*project, context);
 
     auto* aspect = app.add_subcommand("aspect", "aspects of the session's project");
     aspect->require_subcommand(1);

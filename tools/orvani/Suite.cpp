@@ -51,6 +51,9 @@ void WriteEnvironment(const SuiteSettings& settings) {
     const std::string product = settings.environment + "/product.ini";
     WriteIni(product, "Varnel", "NumOfVRNVersions", "1");
     WriteIni(product, "Varnel", "Version1", kVarnelVersion);
+    // Varnel's own list of the roots it works in; a re-import adds the export's root.
+    WriteIni(product, "Project Roots", "NumOfRoots", "1");
+    WriteIni(product, "Project Roots", "Root1", settings.projectRoot);
 
     // The automation servers of the suite, as an installation registers them.
     platform::SetEnvironment("TESSARENV", settings.environment);

@@ -85,7 +85,15 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
 
 bool MoveFile(std::string_view from, std::string_view to) {
     const std::string source = HostPath(from);
-    const std::string target = HostPath(to);
+    std::string target = HostPath(to);
+    if (target == source) {
+        // Both names find the same entry: Windows then gives it the new name's case.
+        const std::size_t cut = to.find_last_of("\\/");
+        target = target.substr(0, target.rfind('/') + 1) +
+                 std::string(cut == std::string_view::npos ? to : to.substr(cut + 1));
+        return HostEntryExists(source) &&
+               (target == source || rename(source.c_str(), target.c_str()) == 0);
+    }
     if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno == EXDEV) // Windows moves a file to another volume by copying it

@@ -99,6 +99,8 @@ public:
 
     TwLong AddProject(const std::string& name);
     TwLong ProjectId(const std::string& name) const;
+    // The project with its objects and their aspects.
+    void RemoveProject(TwLong projectId);
     // The password is kept only as a salted hash.
     void AddUser(const std::string& name, const std::string& password);
 

@@ -1,0 +1,58 @@
+// ProjectImport.cpp - a project folder that the host imported under a new name: its
+// mapping and options files take the new name, and Varnel takes the project into its
+// administration. The mapping file's records stay as they are.
+#include "mapping/VRNIMapping.h"
+
+#include "common/Log.h"
+#include "common/Message.h"
+#include "common/ResourceIds.h"
+#include "mapping/SessionResources.h"
+#include "platform/File.h"
+#include "project/ProjectAdminForCall.h"
+#include "project/ProjectFiles.h"
+
+BOOL CVRNIMapping::VRNIProjectImport(const std::string& strExported, const std::string& strImported,
+                                     const std::string& strProjectRoot) {
+    TraceMessage(("VRNIProjectImport: \nProject Export: " + strExported +
+                  "\nProject Import: " + strImported + "\nProjectRoot: " + strProjectRoot)
+                     .c_str());
+    m_strHostTitle = GLoadString(IDS_HOST_TITLE);
+    // Both names become file names inside the imported folder, the new one also the
+    // folder's: a name that would lead elsewhere has no mapping file there.
+    if (!IsProjectFolderName(strExported) || !IsProjectFolderName(strImported)) {
+        GErrorMessage(IDM_IMPORT_MAP_MISSING, MB_OK);
+        return FALSE;
+    }
+    const std::string mapOld =
+        ProjectFileName(strProjectRoot, strImported, strExported, IDS_MAP_ENDING);
+    const std::string mapNew =
+        ProjectFileName(strProjectRoot, strImported, strImported, IDS_MAP_ENDING);
+    TraceMessage(("VRNIProjectImport: pszMapFileOld is  " + mapOld + " ").c_str());
+    TraceMessage(("VRNIProjectImport: pszMapFileNew is  " + mapNew + " ").c_str());
+    if (!platform::FileExists(mapOld)) {
+        GErrorMessage(IDM_IMPORT_MAP_MISSING, MB_OK);
+        return FALSE;
+    }
+    if (mapOld != mapNew) {
+        if (!platform::MoveFile(mapOld, mapNew)) {
+            TraceMessage("ProjectImport: mapping file does not exist ");
+            return FALSE;
+        }
+        TraceMessage("ProjectImport: I am after  rename  map file");
+        if (!platform::MoveFile(
+                ProjectFileName(strProjectRoot, strImported, strExported, IDS_INI_ENDING),
+                ProjectFileName(strProjectRoot, strImported, strImported, IDS_INI_ENDING))) {
+            TraceMessage("init file does not exist ");
+            return FALSE;
+        }
+    }
+    if (!StartProjectAdminForCall(*this)) {
+        return FALSE;
+    }
+    const ProjectAdminRelease release(*this);
+    if (!m_IProjectAdmin.AddAdministrationData(strImported, strProjectRoot, "", 0)) {
+        TraceMessage("ProjectImport: AddAdministrationData could not be executed successfuly ");
+        return FALSE;
+    }
+    return TRUE;
+}

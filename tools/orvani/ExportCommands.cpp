@@ -1,0 +1,216 @@
+// ExportCommands.cpp - the host's project export and object import as far as Varnel
+// takes part: `orvani export TYPE DIR` writes the ID file of the project's aspects of
+// one type and calls EOVRNExportObjects; `orvani import FILE` reads such a CSV file
+// and makes one aspect per line, calling EOVRNCreate with the line's columns.
+#include "Commands.h"
+
+#include "CsvFile.h"
+#include "HostAspects.h"
+#include "HostCaller.h"
+#include "HostProject.h"
+#include "Suite.h"
+#include "export/CsvLine.h"
+#include "platform/Environment.h"
+#include "platform/File.h"
+#include "platform/Module.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The columns of an import line that EOVRNCreate takes as the object's attributes.
+constexpr const char* kAttributeColumns[] = {
+    "Name",     "NetNode",  "BusStation", "RNetRNode", "Position", "QDLVersion", "NodeType",
+    "Comment",  "Option1",  "Option2",    "Option3",   "Option4",  "Option5",    "Option6",
+    "Option7",  "Option8",  "Option9",    "Option10",  "Option11", "Option12",   "Option13",
+    "Option14", "Option15", "Data4",      "Data5",     "NodeName", "PCProgItem", "InstanceName"};
+
+std::string Absolute(const std::string& path) {
+    return !path.empty() && path.front() == '/' ? path : platform::CurrentFolder() + "/" + path;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? "." : path.substr(0, cut);
+}
+
+// One line of the ID file: the fields as the host's CSV writes them.
+std::string IdLine(std::vector<std::string> fields) {
+    std::string line;
+    for (std::string& field : fields) {
+        line += (line.empty() ? "" : ",") + QuoteCsvField(field);
+    }
+    return line + "\r\n";
+}
+
+struct ExportOptions {
+    std::string type;
+    std::string folder;
+    std::optional<int> cancelAfter;
+};
+
+int ExportAspects(const CommandContext& context, const ExportOptions& options) {
+    if (!IsVarnelAspectType(options.type)) {
+        throw UsageError("\"" + options.type + "\" is not an aspect type of Varnel");
+    }
+    const Suite suite(Suite::Locate(context.suiteOption));
+    suite.Enter();
+    HostProject project(context);
+    const tarnway::HostDatabase& db = project.Database();
+    const TwLong typeId = AspectTypeId(db, options.type);
+    if (typeId == 0) {
+        throw UsageError("the host has no aspect type \"" + options.type +
+                         "\" yet: create the project first");
+    }
+    const std::string folder = Absolute(options.folder);
+    if (!platform::CreateDirectories(folder)) {
+        throw std::runtime_error("cannot create the export folder " + folder);
+    }
+    std::map<TwLong, std::string> objectNames;
+    for (const auto& object : db.Objects(project.Id())) {
+        objectNames[object.id] = object.customerId.name;
+    }
+    std::string ids =
+        IdLine({"EOName", "EONameCategory", "AspectDescription", "Number", "AspInstId"});
+    for (const auto& aspect : db.Aspects(project.Id())) {
+        if (aspect.typeId == typeId) {
+            ids += IdLine({objectNames[aspect.objectId], "Customer ID", aspect.description,
+                           std::to_string(aspect.objectId), std::to_string(aspect.id)});
+        }
+    }
+    const std::string idFile = folder + "/" + options.type + ".ids";
+    platform::ReplaceFileContent(idFile, ids.data(), ids.size());
+
+    // The host's export module is loaded while it exports; the library polls it.
+    if (options.cancelAfter) {
+        platform::SetEnvironment("ORVANI_CANCEL_AFTER", std::to_string(*options.cancelAfter));
+    }
+    const std::string module = platform::ExecutableFolder() + "/Imp.dll";
+    HMODULE imp = LoadLibraryA(module.c_str());
+    if (imp == nullptr) {
+        throw std::runtime_error("cannot load the host's export module " + module + ": " +
+                                 platform::LastModuleError());
+    }
+    HostCaller caller(suite, project.Name());
+    const bool exported = caller.Call(
+        "EOVRNExportObjects", {"ASPSYS_FOLDER=" + folder + "\\EOVRN", "EXPORT_FOLDER=" + folder,
+                               "ASPTYPEPRES=" + options.type, "EXPORT_TYPE=ASPECTS",
+                               "ASPTYPEID:=" + std::to_string(typeId),
+                               "EXPORT_CONFIG=", "EXPORT_OBJECTS=", "ID_FILE=" + idFile});
+    caller.EndSession();
+    FreeLibrary(imp);
+    std::cout << "EOVRNExportObjects: " << (exported ? "TRUE" : "FALSE") << std::endl;
+    if (exported) {
+        std::cout << folder << "/" << options.type << ".csv\n";
+    }
+    return exported ? 0 : 1;
+}
+
+// The attributes of an import line; the export's data folder ".\" lies in the
+// aspect-system folder beside the file.
+std::vector<std::string> Attributes(const std::map<std::string, std::size_t>& columns,
+                                    const std::vector<std::string>& fields,
+                                    const std::string& aspectSystemFolder) {
+    std::vector<std::string> attributes;
+    for (const char* name : kAttributeColumns) {
+        const auto column = columns.find(name);
+        if (column == columns.end()) {
+            continue;
+        }
+        std::string value = fields[column->second];
+        if (std::string(name) == "Data4" && value.rfind(".\\", 0) == 0) {
+            value = aspectSystemFolder + value.substr(1);
+        }
+        attributes.push_back(std::string(name) + "=" + value);
+    }
+    return attributes;
+}
+
+int ImportAspects(const CommandContext& context, const std::string& file) {
+    const Suite suite(Suite::Locate(context.suiteOption));
+    suite.Enter();
+    HostProject project(context);
+    tarnway::HostDatabase& db = project.Database();
+    const std::string path = Absolute(file);
+    const std::vector<CsvRecord> records = ReadCsvRecords(platform::ReadWholeFile(path));
+    std::map<std::string, std::size_t> columns;
+    if (!records.empty()) {
+        for (std::size_t i = 0; i < records[0].fields.size(); ++i) {
+            columns.emplace(records[0].fields[i], i);
+        }
+    }
+    for (const char* required : {"EOName", "AspectSystem", "AspectType", "AspectDescription"}) {
+        if (columns.count(required) == 0) {
+            std::cout << path << " is no object import file: it has no column " << required << "\n";
+            return 1;
+        }
+    }
+    const std::string aspectSystemFolder = FolderOf(path) + "\\EOVRN";
+    HostCaller caller(suite, project.Name());
+    int failed = 0;
+    int made = 0;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const CsvRecord& record = records[r];
+        const auto field = [&](const char* name) { return record.fields[columns[name]]; };
+        const std::string where = "line " + std::to_string(record.lineNumber) + ": ";
+        std::string problem;
+        if (record.fields.size() != records[0].fields.size()) {
+            problem = std::to_string(record.fields.size()) + " fields, the header has " +
+                      std::to_string(records[0].fields.size());
+        } else if (field("AspectSystem") != "EOVRN") {
+            problem = "aspect system \"" + field("AspectSystem") + "\" is not Varnel's";
+        } else if (!IsVarnelAspectType(field("AspectType")) ||
+                   AspectTypeId(db, field("AspectType")) == 0) {
+            problem = "the host has no Varnel aspect type \"" + field("AspectType") + "\"";
+        } else if (field("EOName").empty()) {
+            problem = "no EOName";
+        }
+        if (!problem.empty()) {
+            std::cout << where << "not imported: " << problem << "\n";
+            ++failed;
+            continue;
+        }
+        const std::string eoName = field("EOName");
+        const TwLong objectId = project.HasObject(eoName)
+                                    ? project.Object(eoName).id
+                                    : db.AddObject(project.Id(), {eoName, "", "", ""});
+        const CreatedAspect aspect = AddAspectAndCreate(
+            db, caller, project.Id(), AspectTypeId(db, field("AspectType")), objectId,
+            field("AspectDescription"), Attributes(columns, record.fields, aspectSystemFolder));
+        std::cout << where << eoName << " (" << field("AspectType") << "): aspect " << aspect.id
+                  << (aspect.created ? "" : " removed again") << std::endl;
+        aspect.created ? ++made : ++failed;
+    }
+    caller.EndSession();
+    std::cout << made << " aspects imported, " << failed << " lines not imported\n";
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
+void AddExportCommands(CLI::App& app, CommandContext& context) {
+    auto* exportCommand = app.add_subcommand(
+        "export", "the host exports the session project's aspects of TYPE into DIR: the ID "
+                  "file, then EOVRNExportObjects, which writes TYPE.csv and the help project "
+                  "DIR/EOVRN");
+    auto options = std::make_shared<ExportOptions>();
+    exportCommand->add_option("TYPE", options->type, "the aspect type, as the host presents it")
+        ->required();
+    exportCommand->add_option("DIR", options->folder, "the export folder")->required();
+    exportCommand->add_option("--cancel-after", options->cancelAfter,
+                              "the user cancels after N lines (0: right after the header)");
+    exportCommand->callback(
+        [&context, options] { context.exitCode = ExportAspects(context, *options); });
+
+    auto* importCommand = app.add_subcommand(
+        "import", "the host imports an exported CSV file into the session project: one aspect "
+                  "per line, EOVRNCreate with the line's columns as attributes");
+    auto file = std::make_shared<std::string>();
+    importCommand->add_option("FILE", *file, "the CSV file an export wrote")->required();
+    importCommand->callback([&context, file] { context.exitCode = ImportAspects(context, *file); });
+}

@@ -1,0 +1,55 @@
+// HostAspects.cpp - Varnel's aspect types in the host and the making of an aspect.
+#include "HostAspects.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kAspectSystem = "EOVRN";
+constexpr const char* kAspectTypes[] = {"Project TMX Defaults",
+                                        "Node Control Software",
+                                        "Circuit",
+                                        "Type Circuit",
+                                        "DBSection",
+                                        "DBElement"};
+
+} // namespace
+
+bool IsVarnelAspectType(const std::string& presentation) {
+    return std::find(std::begin(kAspectTypes), std::end(kAspectTypes), presentation) !=
+           std::end(kAspectTypes);
+}
+
+TwLong AspectTypeId(const tarnway::HostDatabase& db, const std::string& presentation) {
+    for (const auto& type : db.AspectTypes()) {
+        if (type.system == kAspectSystem && type.presentation == presentation) {
+            return type.id;
+        }
+    }
+    return 0;
+}
+
+std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
+                                         const std::string& description) {
+    return {"ASPTYPEID:=" + std::to_string(typeId), "ASPINSTID:=" + std::to_string(aspectId),
+            "ASPINSTDESC=" + description};
+}
+
+CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
+                                 TwLong typeId, TwLong objectId, const std::string& description,
+                                 const std::vector<std::string>& attributes) {
+    const TwLong aspectId = db.AddAspect({typeId, objectId, "", "", description});
+    auto arguments = CreateArguments(typeId, aspectId, description);
+    arguments.insert(arguments.end(), attributes.begin(), attributes.end());
+    if (caller.Call("EOVRNCREATE", arguments)) {
+        return {aspectId, true};
+    }
+    // The aspect system did not take the aspect on: the host does not keep it.
+    for (const auto& aspect : db.Aspects(projectId)) {
+        if (aspect.id == aspectId) {
+            db.RemoveAspect(aspectId);
+        }
+    }
+    return {aspectId, false};
+}

@@ -1,0 +1,32 @@
+// HostAspects.h - the host's aspects of the Varnel aspect system: its six types and
+// the making of one aspect, which the aspect system must take on.
+#pragma once
+
+#include "HostCaller.h"
+#include "tarnway/HostDatabase.h"
+
+#include <string>
+#include <vector>
+
+// Whether `presentation` names one of Varnel's aspect types ("Circuit", ...).
+bool IsVarnelAspectType(const std::string& presentation);
+
+// The host's aspect type of the Varnel aspect system presented as `presentation`; 0
+// when the host has none (no project registered the types yet).
+TwLong AspectTypeId(const tarnway::HostDatabase& db, const std::string& presentation);
+
+// The arguments of EOVRNCreate for a new aspect.
+std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
+                                         const std::string& description);
+
+struct CreatedAspect {
+    TwLong id = 0;
+    bool created = false; // else the aspect was removed again
+};
+
+// Adds an aspect of the type to the object and calls EOVRNCreate with the
+// attributes (NAME=VALUE); an aspect the aspect system did not take on is removed
+// again.
+CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
+                                 TwLong typeId, TwLong objectId, const std::string& description,
+                                 const std::vector<std::string>& attributes);
