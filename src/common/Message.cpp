@@ -77,6 +77,15 @@ const char* GLoadString(UINT id, std::string* text) {
     return GLoadString(id, *text).c_str();
 }
 
+std::string GFormatMessage(UINT id, ...) {
+    const std::string format = GLoadString(id);
+    va_list args;
+    va_start(args, id);
+    std::string text = FormatMessage(format, args);
+    va_end(args);
+    return text;
+}
+
 std::string GBaseName(std::string_view path) {
     const auto slash = path.rfind('\\');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));

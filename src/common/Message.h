@@ -24,6 +24,11 @@ int GInfoMessage(UINT id, UINT type, ...);     // information icon, plain title
 int GQuestionMessage(UINT id, UINT type, ...); // question icon, plain title
 int GMessageBox(CWinApp* app, UINT id, UINT type, int helpId, BOOL numbered, va_list args);
 
+// The text of message `id` formatted with the arguments, as its box would show it,
+// for the log and for boxes built of several messages; throws CResourceException
+// when the message does not exist.
+std::string GFormatMessage(UINT id, ...);
+
 // A plain box of the application: text as given, titled with the application name.
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 

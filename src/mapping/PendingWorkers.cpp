@@ -23,15 +23,11 @@ BOOL CVRNIMapping::VRNIDelete(const std::string&, const std::string&, LONG, cons
     return NotAvailable("Delete");
 }
 
-BOOL CVRNIMapping::VRNIOpen(const std::string&, const std::string&, LONG, const std::string&, LONG,
-                            const std::string&, const std::string&, const std::string&,
-                            const std::string&, const std::string&) {
-    return NotAvailable("Open");
-}
-
-BOOL CVRNIMapping::VRNIPrint(const std::string&, const std::string&, const std::string&, LONG,
-                             const std::string&) {
-    return NotAvailable("Print");
+BOOL CVRNIMapping::WriteCircuitUsageList(const std::string&, const std::string&, LONG,
+                                         const std::string&, LONG, const std::string&,
+                                         const std::string&, const std::string&, const std::string&,
+                                         const std::string&) {
+    return NotAvailable("Circuit Usage List");
 }
 
 BOOL CVRNIMapping::VRNIDuplicate(const std::string&, const std::string&, const std::string&,

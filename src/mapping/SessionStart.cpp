@@ -184,8 +184,12 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
 }
 
 BOOL CVRNIMapping::VRNIExit() {
-    // The drop handler is registered only while a node's chart is open; that comes
-    // with the function-chart tool, and until then nothing is ever registered.
+    if (m_bDropRegistered) {
+        if (!UnregisterDropHandler()) {
+            GErrorMessage(IDM_DROP_NOT_UNREGISTERED, MB_OK);
+        }
+        m_bDropRegistered = FALSE;
+    }
     m_IProjectAdmin.ReleaseDispatch();
     return TRUE;
 }

@@ -3,6 +3,8 @@
 // and the automation drivers; the workers of every command are its members.
 #pragma once
 
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
 #include "host/TwConnection.h"
 #include "mapping/MapParam.h"
 #include "mapping/MappingCall.h"
@@ -19,6 +21,7 @@
 #include <vector>
 
 class CArchive;
+class DropHandler;
 struct DispatchLookup;
 class CEOOptions;
 struct NodeAttributes;
@@ -132,6 +135,53 @@ public:
     ProjectAdmin m_IProjectAdmin;
     BOOL m_bDropRegistered = FALSE;
 
+    // A plain box: no owner, titled with the host's title.
+    int SessionBox(const std::string& text, UINT type) const;
+
+    // The function-chart tool ------------------------------------------------
+    // One connection at a time, made for one command and ended before it returns.
+    QdlAutomation m_IQDL;
+    // Problems met by the current chart command; summarised at its end.
+    int m_nProblems = 0;
+
+    // Writes qdl.ini for the object, then connects as ConnectQdlObject.
+    QdlConnectResult ConnectQdl(QdlMode mode, const std::string& projectRoot,
+                                std::string& projectName, std::string& objectName);
+    // Starts or binds the tool for the object and takes its lock. When the tool is
+    // started by prog id, project and object come back in upper case, as the tool
+    // shows them.
+    QdlConnectResult ConnectQdlObject(QdlMode mode, const QdlObjectFiles& files,
+                                      std::string& projectName, std::string& objectName);
+    // Ends a connection whose lock was taken.
+    void DisconnectQdl();
+    // Reports a failed tool operation under `headText` and counts one problem.
+    // FALSE when the user stops the command.
+    BOOL ReportQdlFailure(const std::string& headText);
+    // The steps of a connection. Each shows its own message when it fails; the
+    // lock's refusal leaves m_IQDL empty.
+    BOOL HandOverToQdl(const QdlObjectFiles& files, const std::string& mode);
+    BOOL StartQdl(const std::string& progId, const std::string& version);
+    BOOL BindQdl(const std::string& odbFile, const std::string& mode, const std::string& project,
+                 const std::string& object);
+    BOOL AcquireQdlLock();
+
+    // The drop handler on the chart window of a node, and what a drop there needs:
+    // the tool's prog id for the node and the project root.
+    std::unique_ptr<DropHandler> m_pDropHandler;
+    std::string m_strDropProgId;
+    std::string m_strDropProjectRoot;
+    BOOL RegisterDropHandler();
+    BOOL UnregisterDropHandler();
+
+    // Views: the steps of VRNIOpen and VRNIPrint.
+    BOOL OpenFormView(const std::string& project, const std::string& root, const std::string& name,
+                      LONG typeNo, const std::string& view);
+    BOOL OpenNodeChart(const std::string& project, const std::string& root,
+                       const std::string& node);
+    BOOL OpenCircuitInNodeChart(const std::string& project, const std::string& root,
+                                const std::string& nodeName, const std::string& progItem,
+                                const std::string& instanceName);
+
     // Session start and end ------------------------------------------------
     BOOL VRNIInit(const std::string& project, const std::string& user, const std::string& password,
                   const std::string& projectRoot);
@@ -161,6 +211,12 @@ public:
                           const std::string& instanceName, const std::string& aspectTypeName);
     virtual BOOL VRNIPrint(const std::string& project, const std::string& root,
                            const std::string& name, LONG typeNo, const std::string& view);
+    // The circuit usage list of the project, from the inputs of VRNIOpen.
+    virtual BOOL WriteCircuitUsageList(const std::string& project, const std::string& root,
+                                       LONG aspInstId, const std::string& name, LONG typeNo,
+                                       const std::string& view, const std::string& nodeName,
+                                       const std::string& progItem, const std::string& instanceName,
+                                       const std::string& aspectTypeName);
     virtual BOOL VRNIDuplicate(const std::string& srcProject, const std::string& srcRoot,
                                const std::string& srcName, const std::string& project,
                                const std::string& root, LONG typeNo, const std::string& aspDesc,
@@ -276,8 +332,6 @@ private:
     // lock itself may fail before or after taking it.
     void ReleaseHeldMapLock();
 
-    // A box of the session start: no owner, titled with the host's title.
-    int SessionBox(const std::string& text, UINT type) const;
     BOOL LoadSessionMap();
     // The list parsed from the map's content, which is the file `identity`. Throws
     // CArchiveException when the content is not in the mapping file's form.

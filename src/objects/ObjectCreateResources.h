@@ -3,10 +3,10 @@
 // messages they show.
 #pragma once
 
+#include "mapping/SessionResources.h" // also names "product.ini"
 #include "platform/WinTypes.h"
 
 // Files and folders.
-inline constexpr UINT IDS_PRODUCT_INI = 1003;  // "product.ini"
 inline constexpr UINT IDS_NODES_FOLDER = 2011; // "nodes"
 inline constexpr UINT IDS_CI_PROJECT = 2014;   // "pr_ci"
 inline constexpr UINT IDS_CI_DATA = 2015;      // "cidata"

@@ -1,10 +1,11 @@
-// Desktop.cpp - the registry of top-level windows.
+// Desktop.cpp - the registry of top-level windows and their drop targets.
 #include "platform/Desktop.h"
 
 #include <list>
 
 struct DesktopWindow {
     std::string title;
+    COleDropTarget* dropTarget = nullptr;
 };
 
 namespace platform {
@@ -13,6 +14,16 @@ namespace {
 std::list<DesktopWindow>& Windows() {
     static std::list<DesktopWindow> windows;
     return windows;
+}
+
+// The window behind a handle, when it is still open.
+DesktopWindow* OpenWindow(HWND window) {
+    for (auto& open : Windows()) {
+        if (&open == window) {
+            return &open;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -32,6 +43,36 @@ std::vector<std::string> TopLevelWindowTitles() {
         titles.push_back(window.title);
     }
     return titles;
+}
+
+HWND FindTopLevelWindow(std::string_view titlePart) {
+    for (auto& window : Windows()) {
+        if (window.title.find(titlePart) != std::string::npos) {
+            return &window;
+        }
+    }
+    return nullptr;
+}
+
+bool RegisterDragDrop(HWND window, COleDropTarget* target) {
+    DesktopWindow* open = OpenWindow(window);
+    if (open == nullptr || target == nullptr || open->dropTarget != nullptr) {
+        return false;
+    }
+    open->dropTarget = target;
+    return true;
+}
+
+void RevokeDragDrop(HWND window, const COleDropTarget* target) {
+    DesktopWindow* open = OpenWindow(window);
+    if (open != nullptr && open->dropTarget == target) {
+        open->dropTarget = nullptr;
+    }
+}
+
+COleDropTarget* WindowDropTarget(HWND window) {
+    const DesktopWindow* open = OpenWindow(window);
+    return open ? open->dropTarget : nullptr;
 }
 
 } // namespace platform

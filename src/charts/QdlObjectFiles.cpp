@@ -1,0 +1,51 @@
+// QdlObjectFiles.cpp - the files of the objects the function-chart tool works on.
+#include "charts/QdlConnection.h"
+
+#include "common/Message.h"
+#include "common/ResourceIds.h"
+#include "objects/ObjectCreateResources.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// root\project\nodes\ , the folder of every object of the project.
+std::string NodesFolder(const std::string& root, const std::string& project) {
+    return root + "\\" + project + "\\" + GLoadString(IDS_NODES_FOLDER) + "\\";
+}
+
+} // namespace
+
+QdlObjectFiles QdlNodeFiles(const std::string& root, const std::string& project,
+                            const std::string& node) {
+    const std::string directory = NodesFolder(root, project) + node + "\\";
+    return {directory, directory + node + GLoadString(IDS_INI_ENDING), directory + node + ".ODB"};
+}
+
+QdlObjectFiles QdlCircuitFiles(const std::string& root, const std::string& project,
+                               const std::string& circuit) {
+    const std::string directory = NodesFolder(root, project) + GLoadString(IDS_CI_PROJECT) + "\\";
+    const std::string data = directory + GLoadString(IDS_CI_DATA) + "\\" + circuit;
+    return {directory, data + GLoadString(IDS_INI_ENDING), data + ".odb"};
+}
+
+std::string TypeCircuitIniFile(const std::string& root, const std::string& project,
+                               const std::string& typeCircuit) {
+    return NodesFolder(root, project) + GLoadString(IDS_TC_PROJECT) + "\\" +
+           GLoadString(IDS_TC_DATA) + "\\" + typeCircuit + GLoadString(IDS_INI_ENDING);
+}
+
+std::string QdlModeString(QdlMode mode) {
+    return GLoadString(mode == QdlMode::node ? IDS_NODE_MODE : IDS_CIRCUIT_MODE);
+}
+
+std::string QdlIniPath(const std::string& environmentDirectory) {
+    return environmentDirectory + "\\" + GLoadString(IDS_QDL_INI);
+}
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}

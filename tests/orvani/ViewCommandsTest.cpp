@@ -1,0 +1,230 @@
+// Open and Print from the host simulator, end to end through the library and the
+// Varnel stand-in.
+#include "support/OrvaniRun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+class ViewCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        environment.Unset("EOVRN_QUENDAL_FAIL");
+        environment.Unset("EOVRN_QUENDAL_LOCKED");
+        environment.Set("ORVANI_SUITE", suite);
+        environment.Set("EOVRN_UI_TRANSCRIPT", transcript);
+        environment.Set("XDG_CONFIG_HOME", scratch / "config");
+        environment.Unset("EOVRN_UI");
+        environment.Unset("EOVRN_UI_ANSWERS");
+        ASSERT_EQ(Orvani({"setup", suite}).exitCode, 0);
+        ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
+        for (const auto& [object, type] :
+             {std::pair{"PUMP", "Node Control Software"}, std::pair{"BELT", "Circuit"}}) {
+            ASSERT_EQ(Orvani({"host", "object", "add", object}).exitCode, 0);
+            const auto added = Orvani({"aspect", "add", object, type});
+            ASSERT_EQ(added.exitCode, 0) << added.err;
+        }
+    }
+
+    OrvaniResult Orvani(const std::vector<std::string>& args) { return RunOrvani(scratch, args); }
+
+    // The mapping record of the aspect type named `typeName` and the first instance
+    // of it: {aspect type id, aspect instance id, object name}.
+    std::vector<std::string> Aspect(const std::string& typeName) {
+        std::istringstream map(Orvani({"map", "show"}).out);
+        std::string typeId;
+        for (std::string line; std::getline(map, line);) {
+            std::vector<std::string> fields;
+            std::istringstream record(line);
+            for (std::string field; std::getline(record, field, '\t');) {
+                fields.push_back(field);
+            }
+            if (fields.size() < 4) {
+                continue;
+            }
+            if (fields[3] == typeName && fields[2] == "0") {
+                typeId = fields[0];
+            } else if (!typeId.empty() && fields[0] == typeId) {
+                return {typeId, fields[2], fields[3]};
+            }
+        }
+        ADD_FAILURE() << "no aspect of " << typeName;
+        return {"0", "0", ""};
+    }
+
+    OrvaniResult Call(const char* export_, const std::vector<std::string>& aspect,
+                      const std::string& view) {
+        std::filesystem::remove(transcript);
+        return Orvani({"call", export_, "ASPTYPEID:=" + aspect[0], "ASPINSTID:=" + aspect[1],
+                       "VIEWNAME=" + view});
+    }
+
+    void RecordPlace(const std::string& circuit, const std::string& node, const std::string& item,
+                     const std::string& instance);
+
+    // The titles of the boxes the library showed in the last call, less the tools' own.
+    std::vector<std::string> LibraryBoxes() const {
+        std::vector<std::string> titles;
+        for (const auto& box : TranscriptLines(transcript)) {
+            const std::string title = box["title"];
+            if (title.rfind("Orvani - LPS", 0) == 0) {
+                titles.push_back(title);
+            }
+        }
+        return titles;
+    }
+
+    TemporaryFolder scratch;
+    ScopedEnvironment environment;
+    std::string suite = scratch / "suite";
+    std::string transcript = scratch / "boxes.jsonl";
+};
+
+TEST_F(ViewCommands, ViewsOpenedAndListsPrintedByTheVarnelTool) {
+    const auto project = Aspect("Conf.Aspect");
+    const auto node = Aspect("Node Aspect");
+    const struct {
+        const char* export_;
+        std::vector<std::string> aspect;
+        const char* view;
+        std::string box;
+    } cases[] = {
+        {"EOVRNOpen", node, "SUMMARY_FORM",
+         "Summary form of node " + node[2] + " of project PLANT"},
+        {"EOVRNOpen", node, "ONLINE", "Online view of node " + node[2] + " of project PLANT"},
+        {"EOVRNOpen", project, "NOTES_TEXT", "Project notes text of project PLANT"},
+        {"EOVRNPrint", project, "NODE_LIST", "Printed the node list of project PLANT:\n" + node[2]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.export_) + " " + c.view);
+        const auto run = Call(c.export_, c.aspect, c.view);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "TRUE\n");
+        const auto boxes = TranscriptLines(transcript);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0]["title"], "Varnel");
+        EXPECT_EQ(boxes[0]["text"], c.box);
+        EXPECT_TRUE(LibraryBoxes().empty());
+    }
+}
+
+TEST_F(ViewCommands, ViewsThatCannotBeShown) {
+    const auto node = Aspect("Node Aspect");
+    const auto circuit = Aspect("Circuit Aspect");
+    const struct {
+        const char* export_;
+        std::vector<std::string> aspect;
+        const char* view;
+        int exitCode;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {"EOVRNOpen", node, "FUNCTION_CHART", 1, "Orvani - LPS #00006",
+         "View name  \"FUNCTION_CHART\" could not be found."},
+        {"EOVRNOpen", circuit, "NODE_FUNCTION_CHART", 0, "Orvani - LPS #00044",
+         "This Circuit aspect is not used in a node."},
+        {"EOVRNPrint", circuit, "NODE_STRUCTURE_DOCUMENTS", 1, "Orvani - LPS #00006",
+         "View name  \"NODE_STRUCTURE_DOCUMENTS\" could not be found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.export_) + " " + c.view);
+        const auto run = Call(c.export_, c.aspect, c.view);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        const auto boxes = TranscriptLines(transcript);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0]["title"], c.title);
+        EXPECT_EQ(boxes[0]["text"], c.text);
+    }
+}
+
+// Places a circuit in the mapping file as the command that locates it will: the
+// map goes to its text form and back.
+void ViewCommands::RecordPlace(const std::string& circuit, const std::string& node,
+                               const std::string& item, const std::string& instance) {
+    ASSERT_EQ(Orvani({"call", "EOVRNMapToTxt"}).exitCode, 0);
+    const std::string path = suite + "/projects/PLANT/PLANT.txt";
+    const std::string bytes = ReadText(path);
+    // Archive strings: a length byte, then the characters.
+    std::vector<std::string> strings;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = static_cast<unsigned char>(bytes[at]);
+        strings.push_back(bytes.substr(at + 1, length));
+        at += 1 + length;
+    }
+    // The count and a line break, then seven fields and a line break per record.
+    for (std::size_t field = 2; field + 7 < strings.size(); field += 8) {
+        if (strings[field + 1] == "2" && strings[field + 3] == circuit) {
+            strings[field + 4] = node;
+            strings[field + 5] = item;
+            strings[field + 6] = instance;
+        }
+    }
+    std::string text;
+    for (const std::string& string : strings) {
+        text += static_cast<char>(string.size());
+        text += string;
+    }
+    std::ofstream(path, std::ios::binary) << text;
+    ASSERT_EQ(Orvani({"call", "EOVRNTxtToMap"}).exitCode, 0);
+}
+
+TEST_F(ViewCommands, QuendalPrintsTheDocumentsOfANode) {
+    const auto node = Aspect("Node Aspect");
+    const std::string printouts = suite + "/env/printouts.txt";
+    auto run = Call("EOVRNPrint", node, "DOCUMENTS");
+    EXPECT_EQ(run.out, "TRUE\n") << run.err;
+    EXPECT_TRUE(LibraryBoxes().empty());
+    EXPECT_NE(ReadText(printouts).find(node[2]), std::string::npos) << ReadText(printouts);
+
+    environment.Set("EOVRN_QUENDAL_LOCKED", "mira");
+    run = Call("EOVRNPrint", node, "DOCUMENTS");
+    EXPECT_EQ(run.out, "TRUE\n");
+    EXPECT_EQ(LibraryBoxes(), std::vector<std::string>{"Orvani - LPS #00020"});
+    environment.Unset("EOVRN_QUENDAL_LOCKED");
+
+    environment.Set("EOVRN_QUENDAL_FAIL", "PrintDocuments");
+    run = Call("EOVRNPrint", node, "DOCUMENTS");
+    EXPECT_EQ(run.out, "FALSE\n");
+    EXPECT_EQ(LibraryBoxes(), std::vector<std::string>{"Orvani - LPS #00008"});
+    environment.Unset("EOVRN_QUENDAL_FAIL");
+
+    // With the node's chart open in the tool, the user prints from there.
+    const std::string script = scratch / "print.txt";
+    std::ofstream(script) << "window Quendal - Node: PLANT/" << node[2] << "\n"
+                          << "EOVRNPrint ASPTYPEID:=" << node[0] << " ASPINSTID:=" << node[1]
+                          << " VIEWNAME=DOCUMENTS\n";
+    std::filesystem::remove(transcript);
+    run = Orvani({"script", script});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto boxes = TranscriptLines(transcript);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]["text"], "QDL is started already. Please use File/Print of QDL.");
+}
+
+TEST_F(ViewCommands, ACircuitIsOpenedInTheChartOfItsNode) {
+    const auto node = Aspect("Node Aspect");
+    const auto circuit = Aspect("Circuit Aspect");
+    ASSERT_EQ(
+        Orvani({"chart", "locate", node[2], circuit[2], "PC3.1", "--name", "K1_Belt"}).exitCode, 0);
+    RecordPlace(circuit[2], node[2], "PC3.1", "K1_Belt");
+
+    const auto run = Call("EOVRNOpen", circuit, "NODE_FUNCTION_CHART");
+    EXPECT_EQ(run.out, "TRUE\n") << run.err;
+    EXPECT_TRUE(LibraryBoxes().empty());
+    bool shown = false;
+    for (const auto& box : TranscriptLines(transcript)) {
+        shown = shown || (box["title"] == "Quendal" &&
+                          box["text"].get<std::string>().find(circuit[2]) != std::string::npos);
+    }
+    EXPECT_TRUE(shown);
+
+    // The node's own chart opens with the drop handler on its window.
+    EXPECT_EQ(Call("EOVRNOpen", node, "NODE_FUNCTION_CHART").out, "TRUE\n");
+    EXPECT_TRUE(LibraryBoxes().empty());
+}
+
+} // namespace
