@@ -8,8 +8,20 @@ DispatchLookup::DispatchLookup(LONG aspTypeId, LONG aspInstId) : W(std::make_uni
     W->m_lAspInstId = aspInstId;
 }
 
+// W takes the placement of the last instance record of the aspect type met on the
+// way; it is copied once, where the walk stops, not at every record passed.
 DispatchLookup::Outcome DispatchLookup::Walk(CMapList& records, LONG srcInstId) {
     int count = 0;
+    const CMapParam* placed = nullptr;
+    const auto stop = [&](Outcome outcome) {
+        if (placed) {
+            W->m_strName = placed->m_strName;
+            W->m_strNodeName = placed->m_strNodeName;
+            W->m_strPCProgItem = placed->m_strPCProgItem;
+            W->m_strInstanceName = placed->m_strInstanceName;
+        }
+        return outcome;
+    };
     for (auto it = records.begin(); it != records.end(); ++it) {
         const CMapParam& record = **it;
         if (record.m_lAspInstId == 0 && record.m_lAspTypeId == W->m_lAspTypeId) {
@@ -24,23 +36,20 @@ DispatchLookup::Outcome DispatchLookup::Walk(CMapList& records, LONG srcInstId) 
         ++count;
         lTypeNo = record.m_lAspTypeNo;
         if (lTypeNo == TYPE_PROJECT_DEFAULTS && count > 2) {
-            return Outcome::tooManyDefaults;
+            return stop(Outcome::tooManyDefaults);
         }
         W->m_lAspTypeNo = lTypeNo;
         if (lTypeNo < 0) {
             continue;
         }
         if (record.m_lAspInstId > 0) {
-            W->m_strName = record.m_strName;
-            W->m_strNodeName = record.m_strNodeName;
-            W->m_strPCProgItem = record.m_strPCProgItem;
-            W->m_strInstanceName = record.m_strInstanceName;
+            placed = &record;
         }
         if (record.m_lAspInstId == W->m_lAspInstId ||
             (srcInstId != 0 && record.m_lAspInstId == srcInstId)) {
             itFound = it;
-            return Outcome::found;
+            return stop(Outcome::found);
         }
     }
-    return count == 0 ? Outcome::typeMissing : Outcome::instanceMissing;
+    return stop(count == 0 ? Outcome::typeMissing : Outcome::instanceMissing);
 }

@@ -14,27 +14,35 @@
 
 namespace {
 
-// The map's content, read whole while its sharing lock is held; the lock stays with
-// `sharing` until it is dropped. A reader that may not open the companion file reads
-// without the lock.
+// The map, taken while its sharing lock is held; the lock stays with `sharing` until
+// it is dropped. A reader that may not open the companion file reads without the
+// lock. `content` is nothing when the file is the one the list already holds.
 struct LockedMap {
     std::optional<platform::File> sharing;
-    std::vector<std::uint8_t> content;
+    std::optional<platform::FileIdentity> identity;
+    std::optional<std::vector<std::uint8_t>> content;
 };
 
-// Takes the sharing lock and reads the map; while another client's lock forbids it,
-// asks whether to try again. Nothing when the user gives up or when the file cannot
-// be used for another reason, which is shown.
+// Takes the sharing lock and reads the map unless it is the file `held`; while
+// another client's lock forbids it, asks whether to try again. Nothing when the user
+// gives up or when the file cannot be used for another reason, which is shown.
 std::optional<LockedMap> OpenMapFile(const std::string& mapPath, platform::FileShare share,
+                                     const std::optional<platform::FileIdentity>& held,
                                      mapfile::RetryQuestion& retry) {
     for (;;) {
         try {
-            std::optional<platform::File> sharing =
+            LockedMap map;
+            map.sharing =
                 share == platform::FileShare::exclusive
                     ? std::optional<platform::File>(mapfile::LockMapSharing(mapPath, share))
                     : mapfile::LockMapForReading(mapPath);
-            std::vector<std::uint8_t> content = platform::ReadWholeFile(mapPath);
-            return LockedMap{std::move(sharing), std::move(content)};
+            // The identity is taken before the content: a reader without the lock may
+            // meet a newer file in between, and then only parses the next time again.
+            map.identity = platform::GetFileIdentity(mapPath);
+            if (!map.identity || map.identity != held) {
+                map.content = platform::ReadWholeFile(mapPath);
+            }
+            return map;
         } catch (const CFileException& e) {
             if (mapfile::ReportFileError(e) || !retry.Ask()) {
                 return std::nullopt;
@@ -44,6 +52,13 @@ std::optional<LockedMap> OpenMapFile(const std::string& mapPath, platform::FileS
 }
 
 } // namespace
+
+void CVRNIMapping::ReplaceMapList(std::vector<std::uint8_t> content,
+                                  const std::optional<platform::FileIdentity>& identity) {
+    m_MapFileHeld.reset();
+    m_MapList = mapfile::ParseMapFile(m_szFileName, std::move(content));
+    m_MapFileHeld = identity;
+}
 
 void CVRNIMapping::Serialize(CArchive& ar) {
     SerializeMapList(ar, m_MapList);
@@ -69,7 +84,7 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
     mapfile::RetryQuestion retry(m_strHostTitle, IDM_MAP_FILE_LOCKED, m_szFileName, m_dwRetryPause);
     std::optional<LockedMap> map = OpenMapFile(
         m_szFileName, changing ? platform::FileShare::exclusive : platform::FileShare::denyWrite,
-        retry);
+        m_MapFileHeld, retry);
     if (!map) {
         return FALSE;
     }
@@ -88,17 +103,20 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
         }
         m_bHoldsMapLock = TRUE;
     }
-    std::vector<std::uint8_t> content = std::move(map->content);
-    map.reset(); // the file is closed before anything is shown
-    try {
-        m_MapList = mapfile::ParseMapFile(m_szFileName, std::move(content));
-    } catch (const CArchiveException& e) {
-        if (changing) {
-            mapfile::RemoveLockFile(m_szLockFileName);
-            m_bHoldsMapLock = FALSE;
+    map->sharing.reset(); // the file is closed before anything is shown
+    // The same file as last time holds the records the list holds: only its parsing
+    // is skipped, the lock protocol above has run in full.
+    if (map->content) {
+        try {
+            ReplaceMapList(std::move(*map->content), map->identity);
+        } catch (const CArchiveException& e) {
+            if (changing) {
+                mapfile::RemoveLockFile(m_szLockFileName);
+                m_bHoldsMapLock = FALSE;
+            }
+            GErrorMessage(IDM_MAP_NOT_IN_FORM, MB_OK, e.FileName().c_str());
+            return FALSE;
         }
-        GErrorMessage(IDM_MAP_NOT_IN_FORM, MB_OK, e.FileName().c_str());
-        return FALSE;
     }
     TraceMessage("ReadAgainMapFile: ich bin nach GetStatus");
     return TRUE;

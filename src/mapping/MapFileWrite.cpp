@@ -36,6 +36,8 @@ std::optional<platform::File> LockForWriting(const std::string& mapPath,
 } // namespace
 
 BOOL CVRNIMapping::WriteMapFile(BOOL bKeepLock) {
+    // The list is about to differ from the file it was read from, unless it is stored.
+    m_MapFileHeld.reset();
     if (!platform::FileExists(m_szFileName)) {
         GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, m_szFileName.c_str());
         return FALSE;
@@ -46,6 +48,10 @@ BOOL CVRNIMapping::WriteMapFile(BOOL bKeepLock) {
         return FALSE;
     }
     const mapfile::StoreResult result = mapfile::StoreMapFile(m_szFileName, m_MapList);
+    if (result == mapfile::StoreResult::stored) {
+        // Still under the exclusive lock: the file there is the one just written.
+        m_MapFileHeld = platform::GetFileIdentity(m_szFileName);
+    }
     sharing.reset(); // the file is closed before anything is shown
     // A write that cannot be made is an abandoned change: the map stays as it was,
     // and a changer that meant to give the lock back does so, or nobody could
@@ -94,6 +100,7 @@ BOOL CVRNIMapping::UpdateMapRecord(LONG lAspInstId, const std::string& strNodeNa
 
 BOOL CVRNIMapping::AddAspectTypeRecord(LONG lAspTypeId, LONG lAspTypeNo,
                                        const std::string& strName) {
+    m_MapFileHeld.reset(); // stored without its sharing lock held afterwards: read again
     m_MapList.push_back(CMapParam::Unplaced(lAspTypeId, lAspTypeNo, 0, strName));
 
     // Project creation makes the file this way; nobody else can hold the new map, and

@@ -82,6 +82,9 @@ BOOL CVRNIMapping::LoadSessionMap() {
                    kBoxType);
         return FALSE;
     }
+    // Taken before the content, so that a newer file met in between is parsed again
+    // by the next reload instead of being taken for this one.
+    const std::optional<platform::FileIdentity> identity = platform::GetFileIdentity(m_szFileName);
     std::vector<std::uint8_t> content;
     try {
         content = platform::ReadWholeFile(m_szFileName);
@@ -90,7 +93,7 @@ BOOL CVRNIMapping::LoadSessionMap() {
         return FALSE;
     }
     try {
-        m_MapList = mapfile::ParseMapFile(m_szFileName, std::move(content));
+        ReplaceMapList(std::move(content), identity);
     } catch (const CArchiveException& e) {
         GErrorMessage(IDM_MAP_NOT_IN_FORM, MB_OK, e.FileName().c_str());
         return FALSE;

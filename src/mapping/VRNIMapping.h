@@ -9,12 +9,14 @@
 #include "mapping/MapParam.h"
 #include "mapping/MappingCall.h"
 #include "objects/ProjectAdmin.h"
+#include "platform/File.h"
 #include "platform/WinTypes.h"
 
 #include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,11 @@ public:
     std::string m_szLockFileName;
     std::string m_szSavFileName;
     BOOL m_bHoldsMapLock = FALSE; // this object made the lock file and has not removed it
+    // The mapping file m_MapList holds exactly, as last read or written by this object.
+    // A writer replaces the file by a rename, so every write makes another file: a
+    // reload that finds this same file keeps the list instead of parsing it again.
+    // Whatever changes the list without writing it back forgets it.
+    std::optional<platform::FileIdentity> m_MapFileHeld;
 
     // Mapping file: reload, write-back, record changes and look-ups. A changer
     // reloads with ReadAgainMapFile(FALSE), which takes the lock, and gives it back
@@ -338,6 +345,10 @@ private:
     void ReleaseHeldMapLock();
 
     BOOL LoadSessionMap();
+    // The list parsed from the map's content, which is the file `identity`. Throws
+    // CArchiveException when the content is not in the mapping file's form.
+    void ReplaceMapList(std::vector<std::uint8_t> content,
+                        const std::optional<platform::FileIdentity>& identity);
 };
 
 // The batch-mode switch of the suite's vrn.ini.

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,19 @@ void OpenFileToAllUsers(std::string_view path);
 // pattern ("*.AAX", "P?.map"), compared without regard to case, sorted.
 // `pattern` is folder + "\\" + wildcard, as FindFirstFile takes it.
 std::vector<std::string> FindFiles(std::string_view pattern);
+
+// Which file a path names now, as far as its content goes: a file replaced by a
+// rename is another file (another index) even when its size and time agree.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Nothing when the path names no file.
+std::optional<FileIdentity> GetFileIdentity(std::string_view path);
 
 // The whole content of a file; throws CFileException.
 std::vector<std::uint8_t> ReadWholeFile(std::string_view path);

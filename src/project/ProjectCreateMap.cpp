@@ -31,6 +31,7 @@ BOOL CVRNIMapping::LoadProjectMap(const std::string& strProject, const std::stri
     if (!bExisting) {
         TraceMessage(" mapping file does not exist ");
         m_MapList.clear(); // the list mirrors the file, which has no records yet
+        m_MapFileHeld.reset();
         return TRUE;
     }
     // A map that exists but cannot be read is never taken for a new project's: it
@@ -55,6 +56,7 @@ BOOL CVRNIMapping::AddMissingAspectTypeRecord(LONG lAspTypeId, LONG lAspTypeNo,
 }
 
 BOOL CVRNIMapping::CreateProjectMap(const ProjectAspectTypeIds& ids) {
+    m_MapFileHeld.reset();
     m_MapList.push_back(
         MakeRecord(CMapParam::kVersionTypeId, CMapParam::kVersionTypeNo, m_strVRNVersion));
     for (AspectTypeIndex index : kNewMapRecordOrder) {

@@ -138,6 +138,20 @@ TEST_F(FileTest, ReplaceFileContentSwapsTheWholeFile) {
     EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"data.bin"});
 }
 
+TEST_F(FileTest, AReplacedFileHasAnotherIdentityEvenWithTheSameContent) {
+    const std::string path = m_root / "data.bin";
+    EXPECT_FALSE(platform::GetFileIdentity(path));
+    platform::ReplaceFileContent(path, "same", 4);
+    const auto first = platform::GetFileIdentity(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size, 4u);
+    EXPECT_EQ(platform::GetFileIdentity(m_root / "DATA.BIN"), first) << "found without case";
+    platform::ReadWholeFile(path);
+    EXPECT_EQ(platform::GetFileIdentity(path), first) << "reading leaves it as it is";
+    platform::ReplaceFileContent(path, "same", 4);
+    EXPECT_NE(platform::GetFileIdentity(path), first);
+}
+
 TEST_F(FileTest, FailedReplacementLeavesTheOldFileAndNoTemporary) {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";

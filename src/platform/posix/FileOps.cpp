@@ -47,6 +47,17 @@ bool FileExists(std::string_view path) {
     return stat(HostPath(path).c_str(), &info) == 0;
 }
 
+std::optional<FileIdentity> GetFileIdentity(std::string_view path) {
+    struct stat info {};
+    if (stat(HostPath(path).c_str(), &info) != 0)
+        return std::nullopt;
+    constexpr std::int64_t kNs = 1000000000;
+    return FileIdentity{
+        static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec * kNs + info.st_mtim.tv_nsec,
+        info.st_ctim.tv_sec * kNs + info.st_ctim.tv_nsec};
+}
+
 bool DirectoryExists(std::string_view path) {
     return IsHostFolder(HostPath(path));
 }
