@@ -7,8 +7,8 @@
 #include "common/Log.h"
 
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 #include "common/SuiteOptions.h"
-#include "common/SuiteResourceIds.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"

@@ -2,7 +2,7 @@
 // directory, each from the environment with a fixed fallback.
 #include "common/Log.h"
 #include "common/Message.h"
-#include "common/SuiteResourceIds.h"
+#include "common/ResourceIds.h"
 #include "platform/Environment.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "common/Log.h"
 #include "common/Message.h"
-#include "common/SuiteResourceIds.h"
+#include "common/ResourceIds.h"
 #include "platform/Profile.h"
 
 UINT ReadSuiteSwitch(const char* key, int defaultValue) {

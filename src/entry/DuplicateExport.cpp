@@ -3,19 +3,15 @@
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ReportExceptions.h"
+#include "common/ResourceIds.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "mapping/ArchiveString.h"
 #include "mapping/MapFileIO.h"
-#include "mapping/MapFileResources.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 
 namespace {
-
-constexpr UINT IDM_MAP_CANNOT_OPEN = 1;
-constexpr UINT IDM_NO_CUSTOMER_ID = 81;
-constexpr UINT IDM_TYPE_NOT_IN_DESTINATION = 160;
 
 void Trace(const std::string& text) {
     TraceMessage(text.c_str());

@@ -2,6 +2,7 @@
 // prepare-delete and import, each on a mapping object of its own for the one call.
 #include "common/Message.h"
 #include "common/ReportExceptions.h"
+#include "common/ResourceIds.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "project/ProjectRoots.h"
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr UINT IDM_ROOT_NOT_FOUND = 158;
 
 using Strings = std::vector<std::string>;
 

@@ -20,7 +20,7 @@
 #include "mapping/MapFileLocks.h"
 
 #include "common/Message.h"
-#include "mapping/MapFileResources.h"
+#include "common/ResourceIds.h"
 #include "platform/MessageBox.h"
 
 namespace mapfile {

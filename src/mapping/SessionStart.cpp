@@ -2,13 +2,12 @@
 // single-instance check and the project administration server.
 #include "mapping/ArchiveString.h"
 #include "mapping/MapFileIO.h"
-#include "mapping/MapFileResources.h"
-#include "mapping/SessionResources.h"
 #include "mapping/VRNIMapping.h"
 
 #include "common/EOOptions.h"
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 #include "common/SuiteOptions.h"
 #include "platform/Desktop.h"
 #include "platform/Environment.h"
@@ -156,7 +155,7 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
 
     m_strProjectAdminProgId = GLoadString(IDS_PROJECT_ADMIN_PROG) + m_strVRNVersion;
     if (!m_IProjectAdmin.CreateDispatch(m_strProjectAdminProgId)) {
-        SessionBox(Format(GLoadString(IDS_ADMIN_NOT_STARTED).c_str(), m_strVRNVersion), kBoxType);
+        SessionBox(Format(GLoadString(IDM_ADMIN_NOT_STARTED).c_str(), m_strVRNVersion), kBoxType);
         return FALSE;
     }
 

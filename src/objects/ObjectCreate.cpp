@@ -7,12 +7,12 @@
 // copied back out of the help project "EOVRN").
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
 #include "objects/NameGeneration.h"
 #include "objects/ObjectCreateCall.h"
 #include "objects/ObjectCreateDataFiles.h"
 #include "objects/ObjectCreateReimport.h"
-#include "objects/ObjectCreateResources.h"
 #include "platform/File.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // attribute values and data files, or copied back out of the help project of the
 // project's export.
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
 #include "objects/ObjectCreateCall.h"
 #include "objects/ObjectCreateDataFiles.h"
-#include "objects/ObjectCreateResources.h"
 
 #include <algorithm>
 

@@ -4,9 +4,8 @@
 #include "objects/ObjectCreateReimport.h"
 
 #include "common/Message.h"
-#include "common/SuiteResourceIds.h"
+#include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
-#include "objects/ObjectCreateResources.h"
 #include "platform/AsciiText.h"
 #include "platform/Profile.h"
 

@@ -3,11 +3,11 @@
 // its Project TMX Defaults aspect.
 #include "mapping/VRNIMapping.h"
 #include "project/ProjectCreateRequest.h"
-#include "project/ProjectCreateResources.h"
 #include "project/ProjectCreateTables.h"
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 #include "common/VersionInfo.h"
 #include "platform/File.h"
 

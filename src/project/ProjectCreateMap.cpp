@@ -2,13 +2,12 @@
 // completes it, or makes it for a new project.
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
-#include "mapping/MapFileResources.h"
 #include "mapping/VRNIMapping.h"
-#include "project/ProjectCreateResources.h"
 #include "project/ProjectCreateTables.h"
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 #include "platform/File.h"
 
 using namespace projectcreate;

@@ -7,7 +7,7 @@
 
 #include "common/Log.h"
 #include "common/Message.h"
-#include "common/SuiteResourceIds.h"
+#include "common/ResourceIds.h"
 #include "platform/Help.h"
 #include "platform/Profile.h"
 
