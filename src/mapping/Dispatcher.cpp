@@ -7,6 +7,7 @@
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ReportExceptions.h"
 #include "common/ResourceIds.h"
 #include "objects/NodeAttributes.h"
@@ -290,8 +291,8 @@ BOOL CVRNIMapping::DispatchDuplicate(const MappingCall& call, DispatchLookup& fo
         return FALSE;
     }
     const std::string typeCircuitFile =
-        call.strProjectRoot + "\\" + call.strProject + "\\" + GLoadString(IDS_NODES_FOLDER) + "\\" +
-        GLoadString(IDS_TC_PROJECT) + "\\" + GLoadString(IDS_TC_DATA) + "\\" + W.m_strName +
+        ProjectFolder(call.strProjectRoot, call.strProject) + "\\" + GLoadString(IDS_NODES_FOLDER) +
+        "\\" + GLoadString(IDS_TC_PROJECT) + "\\" + GLoadString(IDS_TC_DATA) + "\\" + W.m_strName +
         GLoadString(IDS_INI_ENDING);
     // A type circuit of another project, or one already shared, is referred to, not
     // copied.
@@ -350,7 +351,7 @@ BOOL CVRNIMapping::DispatchUpdateParameter(const MappingCall& call, DispatchLook
         return FALSE;
     }
     const std::string options =
-        call.strProjectRoot + "\\" + call.strProject + "\\" + call.strProject + ".ini";
+        ProjectFilePath(call.strProjectRoot, call.strProject, ProjectFile::options);
     std::string designation = call.strEOName;
     if (static_cast<int>(
             GetPrivateProfileIntA("EOOptions", "AbsRefDesInstanceName", 0, options.c_str())) > 0) {

@@ -8,16 +8,13 @@
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 
 namespace {
 
 const char* const kNoSourceFile = "\n mapping file does not exist ";
 const char* const kCannotOpen = "Could not open file.";
-
-std::string ProjectFile(const std::string& project, const std::string& root, const char* ending) {
-    return root + "\\" + project + "\\" + project + ending;
-}
 
 void TraceConversion(const char* name, const std::string& project, const std::string& root) {
     const std::string text =
@@ -30,7 +27,7 @@ void TraceConversion(const char* name, const std::string& project, const std::st
 BOOL CVRNIMapping::ConvertBinaryToText(const std::string& strProject,
                                        const std::string& strProjectRoot) {
     TraceConversion("ConvertBinaryToText: ", strProject, strProjectRoot);
-    m_szFileName = ProjectFile(strProject, strProjectRoot, ".map");
+    m_szFileName = ProjectFilePath(strProjectRoot, strProject, ProjectFile::map);
     if (!platform::FileExists(m_szFileName)) {
         AfxMessageBox(kNoSourceFile);
         return FALSE;
@@ -55,7 +52,7 @@ BOOL CVRNIMapping::ConvertBinaryToText(const std::string& strProject,
         return FALSE;
     }
 
-    const std::string textPath = ProjectFile(strProject, strProjectRoot, ".txt");
+    const std::string textPath = ProjectFilePath(strProjectRoot, strProject, ProjectFile::text);
     AfxMessageBox("ConvertBinaryToText: I am before CArchive befor write txt");
     AfxMessageBox("ConvertBinaryToText: I am before SerializeText");
     CArchive ar(textPath);
@@ -74,7 +71,7 @@ BOOL CVRNIMapping::ConvertBinaryToText(const std::string& strProject,
 BOOL CVRNIMapping::ConvertTextToBinary(const std::string& strProject,
                                        const std::string& strProjectRoot) {
     TraceConversion("ConvertTextToBinary: ", strProject, strProjectRoot);
-    const std::string textPath = ProjectFile(strProject, strProjectRoot, ".txt");
+    const std::string textPath = ProjectFilePath(strProjectRoot, strProject, ProjectFile::text);
     if (!platform::FileExists(textPath)) {
         AfxMessageBox(kNoSourceFile);
         return FALSE;
@@ -98,7 +95,7 @@ BOOL CVRNIMapping::ConvertTextToBinary(const std::string& strProject,
         return FALSE;
     }
 
-    m_szFileName = ProjectFile(strProject, strProjectRoot, ".map");
+    m_szFileName = ProjectFilePath(strProjectRoot, strProject, ProjectFile::map);
     AfxMessageBox("ConvertTextToBinary: I am before CArchive for write map");
     AfxMessageBox("ConvertTextToBinary: I am before Serialize");
     const mapfile::StoreResult result = mapfile::LockAndStoreMapFile(m_szFileName, m_ConvertList);

@@ -7,6 +7,7 @@
 #include "common/EOOptions.h"
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "common/SuiteOptions.h"
 #include "platform/Desktop.h"
@@ -107,10 +108,9 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
 
     m_Brennikenv = GetEnvDirectory();
     Trace(Format("m_Brennikenv is %s ", m_Brennikenv));
-    const std::string base = projectRoot + "\\" + project + "\\" + project;
-    m_szFileName = base + GLoadString(IDS_MAP_ENDING);
-    m_szLockFileName = base + GLoadString(IDS_LOCK_ENDING);
-    m_szSavFileName = base + GLoadString(IDS_SAVE_ENDING);
+    m_szFileName = ProjectFilePath(projectRoot, project, ProjectFile::map);
+    m_szLockFileName = ProjectFilePath(projectRoot, project, ProjectFile::lock);
+    m_szSavFileName = ProjectFilePath(projectRoot, project, ProjectFile::save);
     Trace(Format("m_szFileName is %s ", m_szFileName));
     Trace(Format("m_szLockFileName is %s ", m_szLockFileName));
     Trace(Format("m_szSavFileName is %s ", m_szSavFileName));

@@ -2,6 +2,7 @@
 // attribute values and data files, or copied back out of the help project of the
 // project's export.
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
 #include "objects/ObjectCreateCall.h"
@@ -49,7 +50,7 @@ BOOL CallImportMethod(ProjectAdmin& admin, const ObjectCreateCall& call) {
 BOOL CVRNIMapping::ImportObject(const ObjectCreateCall& call, const ObjectKind& kind) {
     std::vector<DataFileCopy> copies;
     if (!ListDataFileCopies(kind.nAspTypeNo, call.DataFolder(), call.Name(),
-                            call.strProjectRoot + "\\" + call.strProject, copies))
+                            ProjectFolder(call.strProjectRoot, call.strProject), copies))
         return FALSE;
     if (!CallImportMethod(m_IProjectAdmin, call)) {
         GErrorMessage(kind.idCreateFailed, MB_OK);

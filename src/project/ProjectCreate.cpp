@@ -7,6 +7,7 @@
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "common/VersionInfo.h"
 #include "platform/File.h"
@@ -104,7 +105,7 @@ BOOL CVRNIMapping::CreateNewProject(const std::string& strProject,
                                     const ProjectAspectTypeIds& ids) {
     std::string nodes;
     const std::string nodesFolder =
-        strProjectRoot + "\\" + strProject + "\\" + GLoadString(IDS_NODES_FOLDER, nodes);
+        ProjectFolder(strProjectRoot, strProject) + "\\" + GLoadString(IDS_NODES_FOLDER, nodes);
     if (!platform::DirectoryExists(nodesFolder) && !platform::CreateDirectory(nodesFolder)) {
         return FALSE;
     }
