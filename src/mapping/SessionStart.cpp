@@ -16,6 +16,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 
+#include "EovrnVersion.h"
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kVarnelVersion = "4.1/0";
 constexpr UINT kBoxType = MB_ICONEXCLAMATION;
 constexpr UINT kVersionQuestionType = MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2;
 
@@ -118,7 +119,7 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
         return FALSE;
     }
 
-    m_strVRNVersion = kVarnelVersion;
+    m_strVRNVersion = eovrn::kVersionText;
     const std::string productIni = m_Brennikenv + "\\" + GLoadString(IDS_PRODUCT_INI);
     const auto options = std::make_unique<CEOOptions>();
     if (!options->SetPath(projectRoot, project)) {
