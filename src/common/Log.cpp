@@ -8,6 +8,7 @@
 
 #include "common/Message.h"
 #include "common/ResourceIds.h"
+#include "common/SuiteDirectories.h"
 #include "common/SuiteOptions.h"
 #include "platform/Environment.h"
 #include "platform/File.h"

@@ -1,4 +1,4 @@
-// Log.h - the parameter log parqdl.log, trace boxes, and the suite's folders.
+// Log.h - the parameter log parqdl.log and trace boxes.
 //
 // The log is a tree: functions that log mark their entry and exit, and every
 // record is indented by the current nesting depth. Switches live in the suite's
@@ -10,9 +10,6 @@
 #include <string>
 
 enum LogKind : int { LOG_ENTER = 0, LOG_LEAVE = 1, LOG_TEXT = 2 };
-
-std::string GetEnvDirectory();  // "TESSARENV", else "c:\\tessarenv"
-std::string GetTempDirectory(); // "TEMP", else "TMP", else "C:\\TEMP"
 
 BOOL ReadLogSwitch();
 int OpenLogFile();

@@ -9,6 +9,7 @@
 #include "common/Message.h"
 #include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
+#include "common/SuiteDirectories.h"
 #include "common/SuiteOptions.h"
 #include "platform/Desktop.h"
 #include "platform/Environment.h"

@@ -1,5 +1,6 @@
 // The parameter log: switches, append mode across commands, record layout, trace.
 #include "common/Log.h"
+#include "common/SuiteDirectories.h"
 
 #include "common/SuiteFixture.h"
 
