@@ -2,7 +2,7 @@
 // characters of "LastVerifyVRN".
 #include "common/EOOptions.h"
 
-#include "common/SuiteFixture.h"
+#include "support/SuiteFixture.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ protected:
         std::filesystem::create_directories(Root() + "/P1");
         ASSERT_TRUE(m_options.SetPath(Root(), "P1"));
     }
-    void WriteOptions(const std::string& text) { WriteFile(Root() + "/P1/P1.INI", text); }
+    void WriteOptions(const std::string& text) { WriteText(Root() + "/P1/P1.INI", text); }
 
     CEOOptions m_options;
 };

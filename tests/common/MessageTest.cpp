@@ -5,6 +5,8 @@
 #include "platform/Profile.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextFiles.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -113,13 +115,6 @@ TEST_F(MessageTest, ExceptionReportsNameTheClassAndTheCause) {
     }
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(FatalError, IsShownRecordedAndEndsTheProcess) {
     TemporaryFolder folder;
     ScopedEnvironment environment;
@@ -146,10 +141,10 @@ TEST(FatalError, IsShownRecordedAndEndsTheProcess) {
     GetPrivateProfileStringA("FatalError", "Line4", "<none>", value, sizeof value, profile.c_str());
     EXPECT_STREQ(value, "<none>");
 
-    const std::string events = ReadFile(folder / "events.jsonl");
+    const std::string events = ReadText(folder / "events.jsonl");
     EXPECT_NE(events.find("\"source\":\"Tessaro\""), std::string::npos);
     EXPECT_NE(events.find("\"event\":8193"), std::string::npos); // 0x2001
-    EXPECT_NE(ReadFile(folder / "boxes.jsonl").find("\"title\":\"Fatal Error\""),
+    EXPECT_NE(ReadText(folder / "boxes.jsonl").find("\"title\":\"Fatal Error\""),
               std::string::npos);
 }
 
@@ -162,7 +157,7 @@ TEST(FatalError, AMissingMessageTextEndsTheProcess) {
     ASSERT_TRUE(GMessageInit(nullptr, 0));
     EXPECT_EXIT(GErrorMessage(0x6000, MB_OK), ::testing::ExitedWithCode(3), "");
     // The exception report, then the fatal error naming the message id.
-    const std::string events = ReadFile(folder / "events.jsonl");
+    const std::string events = ReadText(folder / "events.jsonl");
     EXPECT_NE(events.find("\"event\":8449"), std::string::npos); // 0x2101
     EXPECT_NE(events.find("\"event\":8193"), std::string::npos);
 }

@@ -4,7 +4,7 @@
 #include "common/VersionResource.h"
 #include "platform/VersionElfImage.h"
 
-#include "common/SuiteFixture.h"
+#include "support/SuiteFixture.h"
 
 #include <cstdlib>
 
@@ -97,7 +97,7 @@ TEST_F(VersionInfoTest, NoTranslationMeansNoTexts) {
 }
 
 TEST_F(VersionInfoTest, FilesWithoutVersionAreNotValid) {
-    WriteFile(Root() + "/plain.txt", "no version here");
+    WriteText(Root() + "/plain.txt", "no version here");
     GVersionInfo info;
     ASSERT_TRUE(info.IsValid());
     for (const std::string& path : {Root() + "/plain.txt", Root() + "/missing.so"}) {

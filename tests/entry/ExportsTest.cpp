@@ -8,6 +8,7 @@
 #include "platform/Module.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 #include "tarnway/HostFixture.h"
 #include "tarnway/HostReport.h"
 

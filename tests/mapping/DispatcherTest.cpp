@@ -109,10 +109,10 @@ protected:
 
     // The message id in the title of the last box, 0 for an unnumbered one or none.
     unsigned LastMessageId() const {
-        if (m_boxes->shown.empty()) {
+        if (m_boxes.Shown().empty()) {
             return 0;
         }
-        const std::string& title = m_boxes->shown.back().title;
+        const std::string& title = m_boxes.Shown().back().title;
         const auto hash = title.find('#');
         return hash == std::string::npos
                    ? 0
@@ -162,7 +162,7 @@ TEST_F(DispatcherTest, RefusalsNameTheirMessageAndRunNoWorker) {
         {"unknown command", 15, NCS, 2, FALSE, 154},
     };
     for (const auto& c : cases) {
-        m_boxes->shown.clear();
+        m_boxes.ForgetShown();
         EXPECT_EQ(Dispatch(c.command, c.typeId, c.instId), c.result) << c.what;
         EXPECT_EQ(LastMessageId(), c.message) << c.what;
         EXPECT_TRUE(dispatcher->calls.empty()) << c.what;
@@ -175,9 +175,9 @@ TEST_F(DispatcherTest, CreateNeedsTheProjectDefaultsFirst) {
     EXPECT_EQ(LastMessageId(), 146u);
     EXPECT_EQ(Dispatch(CMD_OPEN, PD, 1), FALSE); // not mapped: nothing to open
     AddInstances({Record(PD, 0, 1, "P")});
-    m_boxes->shown.clear();
+    m_boxes.ForgetShown();
     EXPECT_EQ(Dispatch(CMD_CREATE, NCS, 2), TRUE);
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
 }
 
 TEST_F(DispatcherTest, CreateAddsTheNewObjectsRecord) {
@@ -248,9 +248,9 @@ TEST_F(DispatcherTest, AnExceptionInAWorkerIsReportedAndGivesTheLockBack) {
     const auto before = FileBytes(m_mapPath);
     dispatcher->throwFileError = true;
     EXPECT_EQ(Dispatch(CMD_DELETE, NCS, 2), FALSE);
-    ASSERT_FALSE(m_boxes->shown.empty());
-    EXPECT_EQ(m_boxes->shown.back().text.rfind("FileException\n", 0), 0u);
-    EXPECT_NE(m_boxes->shown.back().text.find("Cannot access the file."), std::string::npos);
+    ASSERT_FALSE(m_boxes.Shown().empty());
+    EXPECT_EQ(m_boxes.Shown().back().text.rfind("FileException\n", 0), 0u);
+    EXPECT_NE(m_boxes.Shown().back().text.find("Cannot access the file."), std::string::npos);
     EXPECT_FALSE(LockFileExists());
     EXPECT_EQ(FileBytes(m_mapPath), before);
 }

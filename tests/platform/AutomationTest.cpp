@@ -3,6 +3,7 @@
 #include "platform/AutomationRegistration.h"
 #include "platform/AutomationServer.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // FileTest.cpp - folders, wildcard search, atomic replacement and sharing modes.
 #include "platform/File.h"
 
-#include "platform/ScratchFolder.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ FileCause OpenCause(const std::string& path, FileAccess access, FileShare share,
 
 class FileTest : public testing::Test {
 protected:
-    ScratchFolder m_root;
+    TemporaryFolder m_root;
 };
 
 TEST_F(FileTest, FoldersAreCreatedTestedAndRemoved) {

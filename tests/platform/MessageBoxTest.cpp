@@ -2,6 +2,7 @@
 #include "platform/MessageBox.h"
 
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -2,7 +2,9 @@
 #include "platform/Profile.h"
 #include "platform/File.h"
 
-#include "platform/ScratchFolder.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ protected:
         return m_file;
     }
 
-    ScratchFolder m_root;
+    TemporaryFolder m_root;
     std::string m_file = m_root / "test.ini";
 };
 
@@ -203,7 +205,8 @@ TEST_F(ProfileTest, WritesChangeOnlyWhatTheyAreAbout) {
 }
 
 TEST_F(ProfileTest, FileNamesAreFoundWithoutRegardToCase) {
-    ScopedVariable drive("EOVRN_DRIVE_C", m_root.Path().c_str());
+    ScopedEnvironment environment;
+    environment.Set("EOVRN_DRIVE_C", m_root.Path());
     ASSERT_TRUE(platform::CreateDirectory(m_root / "PCDATA"));
     WriteText(m_root / "PCDATA/P.INI", "[S]\r\nk=v\r\n");
     char buffer[bufferSize];

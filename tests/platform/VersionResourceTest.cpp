@@ -2,12 +2,11 @@
 #include "common/VersionResource.h"
 #include "platform/Version.h"
 #include "platform/VersionElfImage.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <random>
 
 namespace {
 
@@ -28,15 +27,8 @@ std::vector<std::uint8_t> TestResource() {
 
 class VersionFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("eovrn-version-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& image) {
-        const std::string path = (m_dir / name).string();
+        const std::string path = m_dir / name;
         test::WriteImage(path, image);
         return path;
     }
@@ -53,7 +45,7 @@ protected:
         return buffer;
     }
 
-    std::filesystem::path m_dir;
+    TemporaryFolder m_dir;
 };
 
 TEST_F(VersionFileTest, ReadsTheSectionAndLeavesRoomForTexts) {

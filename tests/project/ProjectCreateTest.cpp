@@ -11,6 +11,7 @@
 #include "platform/AutomationRegistration.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 #include "tarnway/HostDatabase.h"
 
 #include <gtest/gtest.h>

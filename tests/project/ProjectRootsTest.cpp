@@ -1,13 +1,13 @@
 // Project roots and command help from eoprod.ini.
 #include "project/ProjectRoots.h"
 
-#include "common/SuiteFixture.h"
+#include "support/SuiteFixture.h"
 
 namespace {
 
 class ProjectRootsTest : public SuiteFixture {
 protected:
-    void WriteEoprod(const std::string& text) { WriteFile(EnvDir() + "/eoprod.ini", text); }
+    void WriteEoprod(const std::string& text) { WriteText(EnvDir() + "/eoprod.ini", text); }
 };
 
 TEST_F(ProjectRootsTest, FindsTheFirstMatchingRoot) {
@@ -56,7 +56,7 @@ class CommandHelpTest : public ProjectRootsTest {
 protected:
     void SetUp() override {
         ProjectRootsTest::SetUp();
-        setenv("EOVRN_UI_TRANSCRIPT", Transcript().c_str(), 1);
+        m_environment.Set("EOVRN_UI_TRANSCRIPT", Transcript());
     }
     std::string Transcript() const { return Root() + "/transcript.jsonl"; }
 };
@@ -77,7 +77,7 @@ TEST_F(CommandHelpTest, OpensTheLastVersionsHelpAtTheCommandsContext) {
                                          ? ""
                                          : R"({"context":)" + std::to_string(c.context) +
                                                R"(,"help":"C:\\v3\\eovrnasi.hlp"})" + "\n";
-        EXPECT_EQ(ReadFile(Transcript()), expected) << c.command;
+        EXPECT_EQ(ReadText(Transcript()), expected) << c.command;
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(CommandHelpTest, MissingVersionsShowNoHelp) {
         WriteEoprod(ini);
         EXPECT_FALSE(ShowCommandHelp("HELP", 2)) << ini;
     }
-    EXPECT_EQ(ReadFile(Transcript()), "");
+    EXPECT_EQ(ReadText(Transcript()), "");
 }
 
 } // namespace
