@@ -18,4 +18,10 @@ BOOL WriteLogTime();
 void CloseLogFile();
 
 void ReadTraceSwitch();
+
+// The texts of trace boxes and log records, wherever a caller writes them ("ich bin vor
+// ReadAgainMapFile", "ReadAgainMapFile: ich bin IN ReadAgainMapFile", "m_szFileName is %s "),
+// are observable: people and scripts that read traces and parqdl.log look for them
+// word for word. They keep their spelling, language, blanks and typing errors; do not
+// correct or translate them.
 void TraceMessage(const char* text);
