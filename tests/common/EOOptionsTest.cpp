@@ -53,10 +53,11 @@ TEST_F(EOOptionsTest, MissingFileGivesDefaults) {
 
 TEST_F(EOOptionsTest, EachKeyIsReadFromItsSection) {
     for (const KeyCase& k : kKeys) {
+        SCOPED_TRACE(k.key);
         // The same key in another section must not be taken.
         WriteOptions(std::string("[Other]\n") + k.key + "=9\n[" + k.section + "]\n" + k.key +
                      "=3\n");
-        EXPECT_EQ(k.read(m_options), 3u) << k.key;
+        EXPECT_EQ(k.read(m_options), 3u);
     }
 }
 

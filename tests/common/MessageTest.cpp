@@ -42,12 +42,12 @@ TEST_F(MessageTest, TitleAndIconFollowTheFunction) {
         {"warning 0x31", GWarningMessage, 0x31, "Orvani - LPS #00035", 0x31},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
         c.show(35, c.callerType);
-        ASSERT_FALSE(boxes.Shown().empty()) << c.function;
-        EXPECT_EQ(boxes.Shown().back().title, c.title) << c.function;
-        EXPECT_EQ(boxes.Shown().back().type, c.type) << c.function;
-        EXPECT_EQ(boxes.Shown().back().text, "Initialize Circuit or DB Section aspect failed.")
-            << c.function;
+        ASSERT_FALSE(boxes.Shown().empty());
+        EXPECT_EQ(boxes.Shown().back().title, c.title);
+        EXPECT_EQ(boxes.Shown().back().type, c.type);
+        EXPECT_EQ(boxes.Shown().back().text, "Initialize Circuit or DB Section aspect failed.");
     }
     // The application keeps its own name once the box is gone.
     EXPECT_STREQ(AfxGetApp()->m_pszAppName, "Orvani - LPS");
@@ -108,6 +108,7 @@ TEST_F(MessageTest, ExceptionReportsNameTheClassAndTheCause) {
         {std::make_unique<CResourceException>(), "ResourceException\nModule: GMESSAGE.CPP, Line 7"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         GReportException("c:\\src\\GMESSAGE.CPP", 7, *c.exception);
         EXPECT_EQ(boxes.Shown().back().text, std::string(c.text).substr(0, 127));
         EXPECT_EQ(boxes.Shown().back().title, "Orvani - LPS");

@@ -162,11 +162,12 @@ TEST_F(DispatcherTest, RefusalsNameTheirMessageAndRunNoWorker) {
         {"unknown command", 15, NCS, 2, FALSE, 154},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         m_boxes.ForgetShown();
-        EXPECT_EQ(Dispatch(c.command, c.typeId, c.instId), c.result) << c.what;
-        EXPECT_EQ(LastMessageId(), c.message) << c.what;
-        EXPECT_TRUE(dispatcher->calls.empty()) << c.what;
-        EXPECT_FALSE(LockFileExists()) << c.what;
+        EXPECT_EQ(Dispatch(c.command, c.typeId, c.instId), c.result);
+        EXPECT_EQ(LastMessageId(), c.message);
+        EXPECT_TRUE(dispatcher->calls.empty());
+        EXPECT_FALSE(LockFileExists());
     }
 }
 

@@ -120,6 +120,7 @@ TEST(MapTextNumberTest, NumbersAreReadAsTheCLibraryReadsThem) {
         {"-2147483648", INT_MIN},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         EXPECT_EQ(maptext::TextNumber(c.text), c.value) << '"' << c.text << '"';
     }
     EXPECT_EQ(maptext::NumberText(-2147483647 - 1), "-2147483648");

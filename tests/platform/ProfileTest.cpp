@@ -75,6 +75,7 @@ TEST_F(ProfileTest, StringsAreLookedUpTrimmedUnquotedAndCut) {
     };
     const std::string file = Ini(sample);
     for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         char buffer[bufferSize];
         std::memset(buffer, 'x', sizeof buffer);
         DWORD copied = GetPrivateProfileStringA(c.section, c.key, c.defaultValue, buffer, c.size,
@@ -101,6 +102,7 @@ TEST_F(ProfileTest, NullSectionOrKeyListsNamesEndedByTwoNuls) {
     };
     const std::string file = Ini(sample);
     for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         char buffer[bufferSize];
         std::memset(buffer, 'x', sizeof buffer);
         EXPECT_EQ(
@@ -147,6 +149,7 @@ TEST_F(ProfileTest, IntegersAreReadAsWindowsReadsThem) {
         {"abc", 9, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         std::string content = "[Test]\r\n";
         if (c.value != nullptr)
             content += std::string("ProfileInt=") + c.value + "\r\n";
@@ -189,18 +192,16 @@ TEST_F(ProfileTest, WritesChangeOnlyWhatTheyAreAbout) {
         {"[A]\r\n", "A", "x", "1\r\n[B]", FALSE, "[A]\r\n"},
         {"[A]\r\n", "A", "x\ny", "1", FALSE, "[A]\r\n"},
     };
-    int row = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         platform::DeleteFile(m_file);
         if (c.before != nullptr)
             WriteText(m_file, c.before);
-        EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, m_file.c_str()), c.result)
-            << "row " << row;
+        EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, m_file.c_str()), c.result);
         if (c.after != nullptr)
-            EXPECT_EQ(ReadText(m_file), c.after) << "row " << row;
+            EXPECT_EQ(ReadText(m_file), c.after);
         else
-            EXPECT_FALSE(platform::FileExists(m_file)) << "row " << row;
-        ++row;
+            EXPECT_FALSE(platform::FileExists(m_file));
     }
 }
 

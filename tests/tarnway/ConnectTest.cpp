@@ -150,7 +150,8 @@ TEST_F(HostConnect, PasswordIsStoredOnlyAsASaltedHash) {
     sqlite3_close(db);
     ASSERT_EQ(hashes.size(), 2u);
     for (const auto& hash : hashes) {
-        EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u) << hash;
+        SCOPED_TRACE(hash);
+        EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u);
         EXPECT_EQ(hash.find("s3cret"), std::string::npos);
     }
     EXPECT_NE(hashes[0], hashes[1]) << "each hash has its own salt";
