@@ -336,6 +336,10 @@ inline constexpr UINT IDM_NAME_LEAVES_PROJECT = 228;     // "The object name \"%
 inline constexpr UINT IDM_DATA_FILE_LEAVES_FOLDER = 229; // "The data file \"%s\" of object \"%s..."
 inline constexpr UINT IDM_DATA_FOLDER_MISSING = 230;     // "The folder \"%s\" with the data fil..."
 
+// Mapping file: a file this user may not use, a file that cannot be opened
+inline constexpr UINT IDM_FILE_ACCESS_DENIED = 232; // "You have no permission to use the file %..."
+inline constexpr UINT IDM_FILE_NOT_OPENED = 233;    // "File %s could not be opened. The command..."
+
 // Commands whose worker this version does not carry.
 inline constexpr UINT IDM_COMMAND_NOT_AVAILABLE = 240; // "The command %s is not available in th..."
 

@@ -321,6 +321,11 @@ constexpr StringResource kStrings[] = {
           "the project folder. The object was not created."},
     {230, "The folder \"%s\" with the data files of object \"%s\" does not exist. The object "
           "was not created."},
+    // Mapping file: a file this user may not use, a file that cannot be opened
+    {232, "You have no permission to use the file %s as this command needs: reading it "
+          "to work with the project, changing it to change the project. Ask the project's "
+          "owner for the rights."},
+    {233, "File %s could not be opened. The command was not carried out."},
     // Commands whose worker this version does not carry.
     {240, "The command %s is not available in this version of the aspect system."},
     // Suite and project files, project administration server prog id

@@ -1,5 +1,6 @@
 // ProjectExports.cpp - the project-level exports: project create, delete,
 // prepare-delete and import, each on a mapping object of its own for the one call.
+#include "common/Log.h"
 #include "common/Message.h"
 #include "common/ReportExceptions.h"
 #include "common/ResourceIds.h"
@@ -16,12 +17,15 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// Reads the string parameters in order (all required), initialises the message
-// module, resolves the project root from "PROJECTPATH" (the last parameter) and runs
-// the worker on a temporary mapping object, which goes on every way out.
+// Reads the trace switch, as every project-level command does when it starts (no
+// session start has read it for them), then the string parameters in order (all
+// required), initialises the message module, resolves the project root from
+// "PROJECTPATH" (the last parameter) and runs the worker on a temporary mapping
+// object, which goes on every way out.
 template <std::size_t N>
 BOOL RunProjectExport(DWORD hostError, TwParamList params, const std::array<const char*, N>& names,
                       const std::function<BOOL(CVRNIMapping&, const Strings&)>& worker) {
+    ReadTraceSwitch();
     const auto mapping = std::make_unique<CVRNIMapping>();
     mapping->m_hHostError = hostError;
     Strings values(N);

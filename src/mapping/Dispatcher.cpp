@@ -42,6 +42,12 @@ void CVRNIMapping::ReleaseMapLock() {
     m_bHoldsMapLock = FALSE;
 }
 
+void CVRNIMapping::ReleaseHeldMapLock() {
+    if (m_bHoldsMapLock) {
+        ReleaseMapLock();
+    }
+}
+
 BOOL CVRNIMapping::AppendAndWrite(std::unique_ptr<CMapParam> record) {
     m_MapList.push_back(std::move(record));
     if (WriteMapFile(FALSE)) {
@@ -69,12 +75,7 @@ BOOL CVRNIMapping::UnregisterDeclinedAspect(LONG aspInstId) {
 
 BOOL CVRNIMapping::VRNIMapping(const MappingCall& call) {
     // A command cut short gives back the lock of the map it took.
-    return RunReportingExceptions([&] { return Dispatch(call); },
-                                  [this] {
-                                      if (m_bHoldsMapLock) {
-                                          ReleaseMapLock();
-                                      }
-                                  });
+    return RunReportingExceptions([&] { return Dispatch(call); }, [this] { ReleaseHeldMapLock(); });
 }
 
 BOOL CVRNIMapping::Dispatch(const MappingCall& call) {
@@ -205,7 +206,7 @@ BOOL CVRNIMapping::RunCommand(const MappingCall& call, DispatchLookup& found) {
                            W.m_strInstanceName, T, 2, call.strEOName)) {
             return TRUE;
         }
-        ReleaseMapLock();
+        ReleaseHeldMapLock(); // the reload was read-only: any other lock file is another's
         return FALSE;
     case CMD_CONCATENATE:
         if (tn != TYPE_NODE || W.m_strName.empty()) {
@@ -376,7 +377,7 @@ BOOL CVRNIMapping::DispatchUpdateParameter(const MappingCall& call, DispatchLook
     }
     if (found.lTypeNo != TYPE_PROJECT_DEFAULTS &&
         call.strViewName == GLoadString(IDS_NODE_FUNCTION_CHART_VIEW)) {
-        ReleaseMapLock();
+        ReleaseHeldMapLock(); // the reload was read-only: any other lock file is another's
     }
     return FALSE;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mapping/MapParam.h"
+#include "platform/File.h"
 
 #include <cstdint>
 #include <string>
@@ -23,8 +24,23 @@ enum class StoreResult { stored, tooManyRecords, failed };
 // caller holds the exclusive sharing lock.
 StoreResult StoreMapFile(const std::string& mapPath, CMapList& records);
 
-// The same for writers that do not ask: takes the exclusive sharing lock first and
-// fails when another client holds the map.
+// The mapping file opened to be replaced, for writers that do not ask: its exclusive
+// sharing lock is held and the new file made beside it, so that a map that cannot be
+// written is known before anything is written. Throws CFileException when another
+// client holds the map or the file cannot be written.
+class MapFileTarget {
+public:
+    explicit MapFileTarget(const std::string& mapPath);
+    // Writes the records as the whole file, as StoreMapFile does.
+    StoreResult Store(CMapList& records);
+
+private:
+    std::string m_mapPath;
+    platform::File m_sharing;
+    platform::FileReplacement m_replacement;
+};
+
+// Opens the target and stores the records; failed when the target cannot be opened.
 StoreResult LockAndStoreMapFile(const std::string& mapPath, CMapList& records);
 
 } // namespace mapfile

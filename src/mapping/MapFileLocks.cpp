@@ -16,11 +16,18 @@
 // The map itself is read whole while the lock is held and written only by the
 // rename, so no client ever sees a part of it.
 //
+// The companion file holds no data, only the locks of every client, so it is open
+// to every user who can reach the folder; what a user may do with the map is what
+// the map's own permissions say: an exclusive lock is for a user who may change the
+// map, a deny-write lock for one who may read it. A permission error is reported as
+// one, with the file's name, and never taken for another client's lock.
+//
 // The lock file "P.lck" keeps its meaning: it exists while a changer holds the map.
 #include "mapping/MapFileLocks.h"
 
 #include "common/Message.h"
 #include "common/ResourceIds.h"
+#include "platform/Environment.h"
 #include "platform/MessageBox.h"
 
 namespace mapfile {
@@ -43,21 +50,65 @@ std::string SharingFileName(const std::string& mapPath) {
 }
 
 platform::File LockMapSharing(const std::string& mapPath, platform::FileShare share) {
+    const bool exclusive = share == platform::FileShare::exclusive;
+    if (exclusive && platform::FileExists(mapPath) && !platform::FileIsWritable(mapPath)) {
+        throw CFileException(FileCause::accessDenied, mapPath);
+    }
     // A write lock needs a file open for writing, a read lock one open for reading.
-    const platform::FileAccess access = share == platform::FileShare::exclusive
-                                            ? platform::FileAccess::readWrite
-                                            : platform::FileAccess::read;
-    return platform::File(SharingFileName(mapPath), access, share,
-                          platform::FileCreation::openAlways);
+    const std::string sharingFile = SharingFileName(mapPath);
+    platform::File sharing(sharingFile,
+                           exclusive ? platform::FileAccess::readWrite : platform::FileAccess::read,
+                           share, platform::FileCreation::openAlways);
+    platform::OpenFileToAllUsers(sharingFile);
+    return sharing;
 }
 
-bool AskRetry(const std::string& title, UINT messageId, const std::string& mapPath) {
+std::optional<platform::File> LockMapForReading(const std::string& mapPath) {
+    try {
+        return LockMapSharing(mapPath, platform::FileShare::denyWrite);
+    } catch (const CFileException& e) {
+        if (e.Cause() != FileCause::accessDenied) {
+            throw;
+        }
+        return std::nullopt;
+    }
+}
+
+RetryQuestion::RetryQuestion(std::string title, UINT messageId, std::string mapPath, DWORD pause)
+    : m_title(std::move(title)), m_messageId(messageId), m_mapPath(std::move(mapPath)),
+      m_pause(pause) {}
+
+bool RetryQuestion::Ask() {
     std::string reason;
     std::string question;
-    GLoadString(messageId, reason);
+    GLoadString(m_messageId, reason);
     GLoadString(IDM_RETRY_QUESTION, question);
-    const std::string text = WithPath(reason, mapPath) + question;
-    return MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const std::string text = WithPath(reason, m_mapPath) + question;
+    if (MessageBoxA(nullptr, text.c_str(), m_title.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return false;
+    }
+    if (!platform::LastBoxUnanswered()) {
+        m_unanswered = 0;
+        return true;
+    }
+    if (++m_unanswered > kUnattendedRetries) {
+        return false;
+    }
+    Sleep(m_pause);
+    return true;
+}
+
+bool ReportFileError(const CFileException& error) {
+    switch (error.Cause()) {
+    case FileCause::sharingViolation:
+        return false;
+    case FileCause::accessDenied:
+        GErrorMessage(IDM_FILE_ACCESS_DENIED, MB_OK, error.FileName().c_str());
+        return true;
+    default:
+        GErrorMessage(IDM_FILE_NOT_OPENED, MB_OK, error.FileName().c_str());
+        return true;
+    }
 }
 
 bool CreateLockFile(const std::string& lockPath) {

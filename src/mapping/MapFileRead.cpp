@@ -15,23 +15,28 @@
 namespace {
 
 // The map's content, read whole while its sharing lock is held; the lock stays with
-// `sharing` until it is dropped.
+// `sharing` until it is dropped. A reader that may not open the companion file reads
+// without the lock.
 struct LockedMap {
-    platform::File sharing;
+    std::optional<platform::File> sharing;
     std::vector<std::uint8_t> content;
 };
 
-// Takes the sharing lock and reads the map; while either fails, asks whether to try
-// again. Nothing when the user gives up.
+// Takes the sharing lock and reads the map; while another client's lock forbids it,
+// asks whether to try again. Nothing when the user gives up or when the file cannot
+// be used for another reason, which is shown.
 std::optional<LockedMap> OpenMapFile(const std::string& mapPath, platform::FileShare share,
-                                     const std::string& title) {
+                                     mapfile::RetryQuestion& retry) {
     for (;;) {
         try {
-            platform::File sharing = mapfile::LockMapSharing(mapPath, share);
+            std::optional<platform::File> sharing =
+                share == platform::FileShare::exclusive
+                    ? std::optional<platform::File>(mapfile::LockMapSharing(mapPath, share))
+                    : mapfile::LockMapForReading(mapPath);
             std::vector<std::uint8_t> content = platform::ReadWholeFile(mapPath);
             return LockedMap{std::move(sharing), std::move(content)};
-        } catch (const CFileException&) {
-            if (!mapfile::AskRetry(title, IDM_MAP_FILE_LOCKED, mapPath)) {
+        } catch (const CFileException& e) {
+            if (mapfile::ReportFileError(e) || !retry.Ask()) {
                 return std::nullopt;
             }
         }
@@ -48,8 +53,10 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
     TraceMessage("ReadAgainMapFile: ich bin IN ReadAgainMapFile");
     const bool changing = !bReadOnly;
     if (changing) {
+        mapfile::RetryQuestion retry(m_strHostTitle, IDM_LOCK_FILE_EXISTS, m_szFileName,
+                                     m_dwRetryPause);
         while (platform::FileExists(m_szLockFileName)) {
-            if (!mapfile::AskRetry(m_strHostTitle, IDM_LOCK_FILE_EXISTS, m_szFileName)) {
+            if (!retry.Ask()) {
                 return FALSE;
             }
         }
@@ -59,9 +66,10 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
         GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, m_szFileName.c_str());
         return FALSE;
     }
+    mapfile::RetryQuestion retry(m_strHostTitle, IDM_MAP_FILE_LOCKED, m_szFileName, m_dwRetryPause);
     std::optional<LockedMap> map = OpenMapFile(
         m_szFileName, changing ? platform::FileShare::exclusive : platform::FileShare::denyWrite,
-        m_strHostTitle);
+        retry);
     if (!map) {
         return FALSE;
     }

@@ -17,14 +17,16 @@ bool CallerHoldsLock(int mode) {
     return mode == 5 || mode == 6;
 }
 
-// Takes the exclusive sharing lock; while it fails, asks whether to try again.
-// Nothing when the user gives up.
-std::optional<platform::File> LockForWriting(const std::string& mapPath, const std::string& title) {
+// Takes the exclusive sharing lock; while another client's lock forbids it, asks
+// whether to try again. Nothing when the user gives up or when the file cannot be
+// used for another reason, which is shown.
+std::optional<platform::File> LockForWriting(const std::string& mapPath,
+                                             mapfile::RetryQuestion& retry) {
     for (;;) {
         try {
             return mapfile::LockMapSharing(mapPath, platform::FileShare::exclusive);
-        } catch (const CFileException&) {
-            if (!mapfile::AskRetry(title, IDM_MAP_FILE_LOCKED, mapPath)) {
+        } catch (const CFileException& e) {
+            if (mapfile::ReportFileError(e) || !retry.Ask()) {
                 return std::nullopt;
             }
         }
@@ -38,7 +40,8 @@ BOOL CVRNIMapping::WriteMapFile(BOOL bKeepLock) {
         GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, m_szFileName.c_str());
         return FALSE;
     }
-    std::optional<platform::File> sharing = LockForWriting(m_szFileName, m_strHostTitle);
+    mapfile::RetryQuestion retry(m_strHostTitle, IDM_MAP_FILE_LOCKED, m_szFileName, m_dwRetryPause);
+    std::optional<platform::File> sharing = LockForWriting(m_szFileName, retry);
     if (!sharing) {
         return FALSE;
     }

@@ -11,10 +11,25 @@
 #include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 
+#include <optional>
+
 namespace {
 
 const char* const kNoSourceFile = "\n mapping file does not exist ";
 const char* const kCannotOpen = "Could not open file.";
+
+// Opens a conversion's target before anything is written to it; a target that cannot
+// be opened is reported and the conversion list emptied.
+template <typename Target>
+std::optional<Target> OpenTarget(const std::string& path, CMapList& list) {
+    try {
+        return std::optional<Target>(std::in_place, path);
+    } catch (const CFileException&) {
+        list.clear();
+        AfxMessageBox(kCannotOpen);
+        return std::nullopt;
+    }
+}
 
 void TraceConversion(const char* name, const std::string& project, const std::string& root) {
     const std::string text =
@@ -36,8 +51,7 @@ BOOL CVRNIMapping::ConvertBinaryToText(const std::string& strProject,
     try {
         // The map is written whole by a rename; the deny-write lock only keeps a
         // writer from starting while it is read.
-        platform::File sharing =
-            mapfile::LockMapSharing(m_szFileName, platform::FileShare::denyWrite);
+        const std::optional<platform::File> sharing = mapfile::LockMapForReading(m_szFileName);
         content = platform::ReadWholeFile(m_szFileName);
     } catch (const CFileException&) {
         AfxMessageBox(kCannotOpen);
@@ -53,14 +67,20 @@ BOOL CVRNIMapping::ConvertBinaryToText(const std::string& strProject,
     }
 
     const std::string textPath = ProjectFilePath(strProjectRoot, strProject, ProjectFile::text);
+    // Written beside and renamed over: a failed write leaves the old text file.
+    std::optional<platform::FileReplacement> target =
+        OpenTarget<platform::FileReplacement>(textPath, m_ConvertList);
+    if (!target) {
+        return FALSE;
+    }
     AfxMessageBox("ConvertBinaryToText: I am before CArchive befor write txt");
     AfxMessageBox("ConvertBinaryToText: I am before SerializeText");
     CArchive ar(textPath);
     SerializeText(ar);
     m_ConvertList.clear();
     try {
-        // Written beside and renamed over: a failed write leaves the old text file.
-        platform::ReplaceFileContent(textPath, ar.Bytes().data(), ar.Bytes().size());
+        target->Write(ar.Bytes().data(), ar.Bytes().size());
+        target->Commit();
     } catch (const CFileException&) {
         AfxMessageBox(kCannotOpen);
         return FALSE;
@@ -96,9 +116,15 @@ BOOL CVRNIMapping::ConvertTextToBinary(const std::string& strProject,
     }
 
     m_szFileName = ProjectFilePath(strProjectRoot, strProject, ProjectFile::map);
+    std::optional<mapfile::MapFileTarget> target =
+        OpenTarget<mapfile::MapFileTarget>(m_szFileName, m_ConvertList);
+    if (!target) {
+        return FALSE;
+    }
     AfxMessageBox("ConvertTextToBinary: I am before CArchive for write map");
     AfxMessageBox("ConvertTextToBinary: I am before Serialize");
-    const mapfile::StoreResult result = mapfile::LockAndStoreMapFile(m_szFileName, m_ConvertList);
+    const mapfile::StoreResult result = target->Store(m_ConvertList);
+    target.reset(); // the map's sharing lock goes before anything is shown
     m_ConvertList.clear();
     switch (result) {
     case mapfile::StoreResult::stored:

@@ -86,6 +86,10 @@ public:
     // How long a changer waits, after opening the map, before it looks for a rival's
     // lock file once more (milliseconds). Tests shorten it.
     DWORD m_dwLockRaceWait = 1000;
+    // How long a retry question that nobody answered waits before the next try
+    // (milliseconds): a run without a person gives another client that long to finish
+    // before it asks again, a bounded number of times. Tests shorten it.
+    DWORD m_dwRetryPause = 1000;
 
     // Map/text conversion: the mapping file to its text form beside it and back, over
     // a record list of their own that is empty between conversions.
@@ -262,6 +266,9 @@ private:
     BOOL UnregisterDeclinedAspect(LONG aspInstId);
     // Deletes the lock file, when there is one.
     void ReleaseMapLock();
+    // Deletes the lock file only when this object made it: a worker that takes the
+    // lock itself may fail before or after taking it.
+    void ReleaseHeldMapLock();
 
     // A box of the session start: no owner, titled with the host's title.
     int SessionBox(const std::string& text, UINT type) const;

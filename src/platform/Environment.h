@@ -3,6 +3,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,10 @@ std::string UserConfigDirectory();
 std::string UserDataDirectory();
 // Ends the process at once with the exit code of an aborted Windows program (3).
 [[noreturn]] void AbortProcess();
-// Local time in the 24-character asctime form, "Mon Dec 14 11:52:57 2026".
+// A time in the 24-character asctime form, "Mon Dec 14 11:52:57 2026", with English
+// day and month names whatever the process's locale.
+std::string AsctimeText(const std::tm& time);
+// Local time in that form.
 std::string LocalTimeText();
 bool StandardInputIsTerminal();
 

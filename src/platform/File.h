@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ bool MoveFile(std::string_view from, std::string_view to); // rename; fails when
 bool DeleteFile(std::string_view path);
 bool RemoveDirectory(std::string_view path);     // an empty folder
 bool RemoveDirectoryTree(std::string_view path); // a folder with all it holds
+// Whether this process's user may write the file, as its permissions say.
+bool FileIsWritable(std::string_view path);
+// Lets every user who can reach the file open it for reading and writing: for a
+// file that holds no data, only the sharing locks of several users. Only the file's
+// owner can grant that; for others this does nothing.
+void OpenFileToAllUsers(std::string_view path);
 
 // Names (not paths) of the entries of a folder that match a Windows wildcard
 // pattern ("*.AAX", "P?.map"), compared without regard to case, sorted.
@@ -37,6 +44,28 @@ std::vector<std::uint8_t> ReadWholeFile(std::string_view path);
 // Writes beside the file and renames over it, so that a reader sees the old or the
 // new content, never a part; throws CFileException.
 void ReplaceFileContent(std::string_view path, const void* data, std::size_t size);
+
+// A file's new content, written beside it and put in its place whole by Commit.
+// Making one opens the target for writing: it throws CFileException when another
+// open's sharing mode forbids writing the file, when a folder stands in its place, or
+// when the new file cannot be made beside it, so a caller learns that before it has
+// written anything. Without Commit the file stays as it was.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::string_view path);
+    ~FileReplacement();
+    FileReplacement(FileReplacement&& other) noexcept;
+    FileReplacement& operator=(FileReplacement&& other) noexcept;
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void Write(const void* data, std::size_t size); // throws CFileException
+    void Commit();                                  // throws CFileException
+
+private:
+    struct Pending;
+    std::unique_ptr<Pending> m_pending;
+};
 
 enum class FileAccess { read, write, readWrite };
 enum class FileShare { denyNone, denyWrite, exclusive };

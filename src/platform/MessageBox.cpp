@@ -90,6 +90,10 @@ std::unique_ptr<MessageBoxProvider> SetMessageBoxProvider(std::unique_ptr<Messag
     return previous;
 }
 
+bool LastBoxUnanswered() {
+    return Provider().LastBoxUnanswered();
+}
+
 void ReportHelpRequest(const std::string& helpFile, unsigned long context) {
     std::fprintf(stderr, "[help] %s, context %lu\n", Cp1252ToUtf8(helpFile).c_str(), context);
     AppendTranscript({{"help", Cp1252ToUtf8(helpFile)}, {"context", context}});

@@ -4,7 +4,8 @@
 // (comma-separated button names OK, Cancel, Yes, No, Abort, Retry, Ignore, used in
 // order by the boxes that offer a choice; a box with only an OK button takes none;
 // when they run out, the box's default button) and is chosen when standard
-// input is not a terminal, so no box ever blocks an unattended run. EOVRN_UI selects
+// input is not a terminal, so no box ever blocks an unattended run; a box closed by
+// its default button for want of an answer is reported as unanswered. EOVRN_UI selects
 // one by name. When EOVRN_UI_TRANSCRIPT names a file, every box shown is appended
 // to it as one JSON line {"title":…, "text":…, "type":<number>, "answer":"Yes"}.
 // Texts are Windows-1252 here and UTF-8 on the terminal and in the transcript.
@@ -30,6 +31,10 @@ public:
     virtual ~MessageBoxProvider() = default;
     // The id of the button that closes the box (IDOK, IDYES, …).
     virtual int Answer(const MessageBoxRequest& box) = 0;
+    // True when the last box offered a choice and nobody answered it: its default
+    // button closed it because the scripted answers were used up or the terminal's
+    // input ended.
+    virtual bool LastBoxUnanswered() const { return false; }
 };
 
 // Replaces the process's provider (tests); returns the one it replaced.
@@ -47,6 +52,11 @@ std::vector<int> Buttons(UINT type);
 int DefaultButton(UINT type);
 const char* ButtonName(int id);      // "OK", "Cancel", "Yes", …
 int ButtonId(std::string_view name); // 0 when not a button name
+
+// Whether the last box offered a choice and nobody answered it (see the provider).
+// Code that would ask the same question again and again asks it a bounded number of
+// times when nobody answers.
+bool LastBoxUnanswered();
 
 // The help engine's requests reach the person the way boxes do: on the terminal and
 // in the transcript as {"help":<file>, "context":<number>}.

@@ -46,6 +46,7 @@ public:
         int answer = DefaultButton(box.type);
         // A box with one button asks nothing, so it takes no scripted answer: a
         // script names only the answers to real questions.
+        m_unanswered = offered.size() > 1 && m_next >= m_answers.size();
         if (offered.size() > 1 && m_next < m_answers.size()) {
             const std::string& name = m_answers[m_next++];
             const int id = ButtonId(name);
@@ -56,20 +57,26 @@ public:
                           << ButtonChoices(box.type) << "); the default button answers\n";
             }
         }
-        std::cerr << "  -> " << ButtonName(answer) << "\n";
+        std::cerr << "  -> " << ButtonName(answer) << (m_unanswered ? " (no answer left)" : "")
+                  << "\n";
         return answer;
     }
+    bool LastBoxUnanswered() const override { return m_unanswered; }
 
 private:
     std::vector<std::string> m_answers;
     std::size_t m_next = 0;
+    bool m_unanswered = false;
 };
 
 class ConsoleProvider final : public MessageBoxProvider {
 public:
+    bool LastBoxUnanswered() const override { return m_unanswered; }
+
     int Answer(const MessageBoxRequest& box) override {
         PrintBox(std::cout, box);
         const auto offered = Buttons(box.type);
+        m_unanswered = false;
         if (offered.size() == 1) {
             std::cout << "  (" << ButtonName(offered.front()) << ")\n";
             return offered.front();
@@ -78,6 +85,7 @@ public:
             std::cout << "  " << ButtonChoices(box.type) << "? " << std::flush;
             std::string line;
             if (!std::getline(std::cin, line)) {
+                m_unanswered = true;
                 return DefaultButton(box.type);
             }
             for (int id : offered) {
@@ -90,6 +98,9 @@ public:
             }
         }
     }
+
+private:
+    bool m_unanswered = false;
 };
 
 } // namespace

@@ -194,6 +194,13 @@ ObjectValues ImportedObjectValues(ObjectKind kind, const std::vector<std::string
 
 void CreateObject(const ProjectTree& tree, ObjectKind kind, const std::string& name,
                   const ObjectValues& objectValues) {
+    if (kind == ObjectKind::typeCircuit) {
+        CheckName(name, KindWord(kind));
+        tree.RequireExists();
+        if (tree.HasObject(kind, name)) {
+            return; // shared: it stays as it is
+        }
+    }
     RequireFree(tree, kind, name);
     MakeWhole(tree, kind, name, [&] {
         const std::string dir = tree.ObjectDir(kind, name);

@@ -36,6 +36,12 @@ ObjectValues DefaultObjectValues(ObjectKind kind);
 // Option15 for circuits, as the import methods take them after the name.
 ObjectValues ImportedObjectValues(ObjectKind kind, const std::vector<std::string>& values);
 
+// Makes an empty or imported object; a node or circuit that is there already is
+// refused (objectExists). A type circuit may stand behind several aspects (Type
+// Circuit and DBElement aspects of several objects share it), so making or importing
+// one that is there already is done and leaves it exactly as it was, its values
+// included: the library relies only on the type circuit existing afterwards, finds
+// its name mapped already and asks its user whether the new aspect is to refer to it.
 void CreateObject(const ProjectTree& tree, ObjectKind kind, const std::string& name,
                   const ObjectValues& objectValues);
 void CopyObject(const ProjectTree& source, const std::string& sourceName, const ProjectTree& target,

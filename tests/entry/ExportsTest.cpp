@@ -2,10 +2,13 @@
 // series, the export of objects' parameter check.
 #include "entry/Exports.h"
 
+#include "common/Log.h"
+
 #include "mapping/MapFileIO.h"
 #include "objects/NodeAttributes.h"
 #include "platform/File.h"
 #include "platform/Module.h"
+#include "platform/Profile.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
@@ -221,6 +224,29 @@ TEST_F(ExportsTest, ExportOfObjectsRefusesAnUnknownParameterThroughTheHostReport
               std::string::npos);
     EXPECT_TRUE(m_boxes.Shown().empty());
     tarnway::CloseReport(m_session.m_hHostError);
+}
+
+TEST_F(ExportsTest, ProjectCommandsReadTheTraceSwitchAsTheyStart) {
+    const std::string suiteOptions = m_folder.Path() + "/vrn.ini";
+    using Export = BOOL (*)(DWORD, TwParamList, std::uintptr_t);
+    const std::pair<const char*, Export> exports[] = {
+        {"project create", EOVRNProjectCreate},
+        {"project delete", EOVRNProjectDelete},
+        {"prepare project delete", EOVRNPrepareProjectDelete},
+        {"project import", EOVRNProjectImport},
+    };
+    for (const auto& [what, call] : exports) {
+        SCOPED_TRACE(what);
+        WritePrivateProfileStringA("SetVrnMessage", "SetVrnMsg", "0", suiteOptions.c_str());
+        ReadTraceSwitch(); // as a session start of an earlier call left it: off
+        WritePrivateProfileStringA("SetVrnMessage", "SetVrnMsg", "1", suiteOptions.c_str());
+        call(0, m_params, 0); // no parameters: it ends right after it started
+        const std::size_t before = m_boxes.Shown().size();
+        TraceMessage("probe");
+        EXPECT_EQ(m_boxes.Shown().size(), before + 1);
+    }
+    WritePrivateProfileStringA("SetVrnMessage", "SetVrnMsg", "0", suiteOptions.c_str());
+    ReadTraceSwitch();
 }
 
 TEST_F(ExportsTest, ImportAnswersWithNoError) {

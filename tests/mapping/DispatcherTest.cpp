@@ -4,6 +4,7 @@
 
 #include "common/Message.h"
 #include "mapping/MapFileIO.h"
+#include "mapping/MapFileLocks.h"
 #include "objects/NodeAttributes.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
@@ -23,6 +24,7 @@ public:
     std::vector<std::string> calls;
     BOOL answer = TRUE;
     bool throwFileError = false;
+    bool chartWorkerTakesLock = false; // as the chart workers do before they change the map
     std::string header;
     std::string designation;
 
@@ -67,6 +69,18 @@ public:
                              const std::string&, const std::string&) override {
         calls.push_back("UpdateParameter " + name);
         header = h;
+        return ChartWorkerAnswer();
+    }
+    BOOL VRNIInitialize(int, const std::string&, const std::string&, LONG, const std::string& name,
+                        LONG, const std::string&, const std::string&, const std::string&,
+                        const std::string&, const std::string&, int, const std::string&) override {
+        calls.push_back("Initialize " + name);
+        return ChartWorkerAnswer();
+    }
+    BOOL ChartWorkerAnswer() {
+        if (chartWorkerTakesLock && !ReadAgainMapFile(FALSE)) {
+            return FALSE;
+        }
         return answer;
     }
     BOOL GetValueFromAbsRefDesign(int, LONG, const std::string&, std::string& value) override {
@@ -105,18 +119,6 @@ protected:
         call.strAspInstDesc = description;
         call.pAttributes = attributes;
         return dispatcher->VRNIMapping(call);
-    }
-
-    // The message id in the title of the last box, 0 for an unnumbered one or none.
-    unsigned LastMessageId() const {
-        if (m_boxes.Shown().empty()) {
-            return 0;
-        }
-        const std::string& title = m_boxes.Shown().back().title;
-        const auto hash = title.find('#');
-        return hash == std::string::npos
-                   ? 0
-                   : static_cast<unsigned>(std::stoul(title.substr(hash + 1)));
     }
 
     CMapList MapOnDisk() const { return mapfile::ParseMapFile(m_mapPath, FileBytes(m_mapPath)); }
@@ -293,6 +295,36 @@ TEST_F(DispatcherTest, UpdateParameterHeaderDropsEnclosingParentheses) {
     dispatcher->designation = " "; // no designation: the object's name stands in
     EXPECT_EQ(Dispatch(CMD_UPDATE_PARAMETER, CI, 3, "FUNCTION_CHART", "PUMP", nullptr, "()"), TRUE);
     EXPECT_EQ(dispatcher->header, "PUMP_()");
+}
+
+TEST_F(DispatcherTest, AFailedChartWorkerGivesBackOnlyTheLockItTook) {
+    AddDefaultsAndObjects();
+    dispatcher->answer = FALSE;
+    struct Case {
+        const char* what;
+        int command;
+        const char* view;
+        bool workerTakesLock;
+    };
+    const Case cases[] = {
+        {"Initialize", CMD_INITIALIZE, "", false},
+        {"Initialize, the worker took the lock", CMD_INITIALIZE, "", true},
+        {"Update Parameter", CMD_UPDATE_PARAMETER, "NODE_FUNCTION_CHART", false},
+        {"Update Parameter, the worker took the lock", CMD_UPDATE_PARAMETER, "NODE_FUNCTION_CHART",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dispatcher->chartWorkerTakesLock = c.workerTakesLock;
+        if (!c.workerTakesLock) {
+            // Another client is changing the map; this one only reads it.
+            ASSERT_TRUE(mapfile::CreateLockFile(m_lockPath));
+        }
+        EXPECT_EQ(Dispatch(c.command, CI, 3, c.view), FALSE);
+        EXPECT_EQ(LockFileExists(), !c.workerTakesLock);
+        mapfile::RemoveLockFile(m_lockPath);
+    }
+    EXPECT_EQ(dispatcher->calls.size(), 4u);
 }
 
 TEST_F(DispatcherTest, AWorkerOfAFollowingVersionRefusesPlainly) {

@@ -85,4 +85,14 @@ std::string MapFileTest::MessageText(UINT id) const {
     return text ? text : "";
 }
 
+unsigned MapFileTest::LastMessageId() const {
+    if (m_boxes.Shown().empty()) {
+        return 0;
+    }
+    const std::string& title = m_boxes.Shown().back().title;
+    const auto hash = title.find('#');
+    return hash == std::string::npos ? 0
+                                     : static_cast<unsigned>(std::stoul(title.substr(hash + 1)));
+}
+
 } // namespace maptest

@@ -38,6 +38,8 @@ protected:
     void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) const;
     bool LockFileExists() const;
     std::string MessageText(UINT id) const;
+    // The message id in the title of the last box, 0 for an unnumbered one or none.
+    unsigned LastMessageId() const;
 
     TemporaryFolder m_root;
     std::string m_folder; // the project root R; the project is R/P

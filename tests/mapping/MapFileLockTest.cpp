@@ -4,6 +4,9 @@
 
 #include "mapping/MapFileLocks.h"
 #include "platform/File.h"
+#include "platform/MessageBox.h"
+
+#include <optional>
 
 namespace maptest {
 namespace {
@@ -126,6 +129,57 @@ TEST_F(MapFileLockTest, AReaderKeepsWritersOutButNotOtherReaders) {
     reader.Close();
     ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
     EXPECT_TRUE(m_mapping->WriteMapFile(FALSE));
+}
+
+// Answers as a run without a person does (the script provider), counting the boxes.
+class UnattendedBoxes final : public platform::MessageBoxProvider {
+public:
+    UnattendedBoxes(const std::string& answers, int& shown)
+        : m_script(platform::MakeScriptProvider(answers)), m_shown(shown) {}
+    int Answer(const platform::MessageBoxRequest& box) override {
+        ++m_shown;
+        return m_script->Answer(box);
+    }
+    bool LastBoxUnanswered() const override { return m_script->LastBoxUnanswered(); }
+
+private:
+    std::unique_ptr<platform::MessageBoxProvider> m_script;
+    int& m_shown;
+};
+
+TEST_F(MapFileLockTest, ARunWithoutAPersonGivesUpWaitingForAnotherClient) {
+    const int unattended = mapfile::RetryQuestion::kUnattendedRetries;
+    struct Case {
+        const char* what;
+        const char* answers;
+        bool lockFile; // else another client holds the map open
+        BOOL readOnly;
+        int questions;
+    };
+    const Case cases[] = {
+        {"lock file, no answers", "", true, FALSE, unattended + 1},
+        {"lock file, two Yes then none", "Yes,Yes", true, FALSE, unattended + 3},
+        {"lock file, No", "No", true, FALSE, 1},
+        {"map held open, reader without answers", "", false, TRUE, unattended + 1},
+    };
+    m_mapping->m_dwRetryPause = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int shown = 0;
+        auto previous =
+            platform::SetMessageBoxProvider(std::make_unique<UnattendedBoxes>(c.answers, shown));
+        std::optional<platform::File> writer;
+        if (c.lockFile) {
+            MakeLockFile();
+        } else {
+            writer = mapfile::LockMapSharing(m_mapPath, platform::FileShare::exclusive);
+        }
+        EXPECT_FALSE(m_mapping->ReadAgainMapFile(c.readOnly));
+        EXPECT_EQ(shown, c.questions);
+        EXPECT_EQ(LockFileExists(), c.lockFile) << "another client's lock file stays";
+        mapfile::RemoveLockFile(m_lockPath);
+        platform::SetMessageBoxProvider(std::move(previous));
+    }
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // conversions' failures.
 #include "MapFileFixture.h"
 
+#include "mapping/MapFileLocks.h"
 #include "mapping/MapText.h"
 #include "platform/File.h"
 
 #include <climits>
+#include <optional>
 
 namespace maptest {
 namespace {
@@ -101,6 +103,56 @@ TEST_F(MapTextTest, AConversionThatFailedAtItsTargetLeavesNothingForTheNext) {
     ASSERT_TRUE(platform::RemoveDirectory(m_mapPath));
     ASSERT_TRUE(m_mapping->ConvertTextToBinary("P", m_folder));
     EXPECT_EQ(FileBytes(m_mapPath), before);
+}
+
+TEST_F(MapTextTest, ATargetThatCannotBeOpenedIsReportedBeforeTheWriteBoxes) {
+    CreateProjectMap();
+    ASSERT_TRUE(m_mapping->ConvertBinaryToText("P", m_folder));
+    const Bytes map = FileBytes(m_mapPath);
+    const std::vector<std::string> toText = {
+        "ConvertBinaryToText: I am before CArchive befor read map",
+        "ConvertBinaryToText: I am before Serialize", "Could not open file."};
+    const std::vector<std::string> toMap = {
+        "ConvertTextToBinary: I am before CArchive for read txt",
+        "ConvertTextToBinary: I am before SerializeText", "Could not open file."};
+    struct Case {
+        const char* what;
+        bool toText;
+        bool folderInPlace; // else another open keeps writers out
+    };
+    const Case cases[] = {
+        {"text file held by a reader", true, false},
+        {"a folder in the text file's place", true, true},
+        {"map held by a reader", false, false},
+        {"a folder in the map's place", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string target = c.toText ? TextPath() : m_mapPath;
+        const Bytes before = FileBytes(target);
+        std::optional<platform::File> reader;
+        if (c.folderInPlace) {
+            ASSERT_TRUE(platform::DeleteFile(target));
+            ASSERT_TRUE(platform::CreateDirectory(target));
+        } else {
+            reader = c.toText ? platform::File(target, platform::FileAccess::read,
+                                               platform::FileShare::denyWrite,
+                                               platform::FileCreation::openExisting)
+                              : mapfile::LockMapSharing(target, platform::FileShare::denyWrite);
+        }
+        m_boxes.ForgetShown();
+        EXPECT_FALSE(c.toText ? m_mapping->ConvertBinaryToText("P", m_folder)
+                              : m_mapping->ConvertTextToBinary("P", m_folder));
+        EXPECT_EQ(BoxTexts(), c.toText ? toText : toMap);
+        EXPECT_TRUE(m_mapping->m_ConvertList.empty());
+        reader.reset();
+        if (c.folderInPlace) {
+            ASSERT_TRUE(platform::RemoveDirectory(target));
+            WriteBytes(target, before);
+        }
+        EXPECT_EQ(FileBytes(target), before);
+    }
+    EXPECT_EQ(FileBytes(m_mapPath), map);
 }
 
 TEST(MapTextNumberTest, NumbersAreReadAsTheCLibraryReadsThem) {

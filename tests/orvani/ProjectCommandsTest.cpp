@@ -1,5 +1,6 @@
 // Projects and aspects made from the host simulator, end to end through the library,
 // the host database and the Varnel stand-in.
+#include "mapping/MapFileLocks.h"
 #include "platform/Profile.h"
 #include "support/OrvaniRun.h"
 
@@ -40,6 +41,31 @@ protected:
             WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()));
     }
 
+    // Project PLANT with objects TANK and SILO, whose Type Circuit aspects take their
+    // Varnel names from their descriptions.
+    void MakeTankAndSilo() {
+        ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
+        for (const char* object : {"TANK", "SILO"}) {
+            ASSERT_EQ(Orvani({"host", "object", "add", object}).exitCode, 0);
+        }
+        SetOption("EOOptions", "NameFromAspectDescription", "1");
+    }
+    OrvaniResult AddLevelAspect(const char* object) {
+        return Orvani({"aspect", "add", object, "Type Circuit", "--desc", "LEVEL"});
+    }
+    fs::path LevelFile() const { return project / "nodes" / "pr_tc" / "tcdata" / "LEVEL.ini"; }
+    // The mapping records of the type circuit LEVEL.
+    std::vector<std::string> LevelRecords() {
+        std::vector<std::string> records;
+        for (const auto& line : Lines(Orvani({"map", "show"}).out)) {
+            if (line.find("\t3\t") != std::string::npos &&
+                line.find("\tLEVEL\t") != std::string::npos) {
+                records.push_back(line);
+            }
+        }
+        return records;
+    }
+
     TemporaryFolder scratch;
     ScopedEnvironment environment;
     std::string suite = scratch / "suite";
@@ -63,6 +89,18 @@ TEST_F(ProjectCommands, CreateRegistersOnceAndMapsTheProject) {
     EXPECT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(Lines(Orvani({"map", "show"}).out), map);
     EXPECT_EQ(Lines(Orvani({"host", "registrations"}).out).size(), 104u);
+}
+
+TEST_F(ProjectCommands, CreateShowsItsTracesWhenTheSwitchIsOn) {
+    const std::string suiteOptions = suite + "/env/vrn.ini";
+    ASSERT_TRUE(
+        WritePrivateProfileStringA("SetVrnMessage", "SetVrnMsg", "1", suiteOptions.c_str()));
+    ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
+    int traces = 0;
+    for (const auto& box : TranscriptLines(scratch / "boxes.jsonl")) {
+        traces += box.value("text", "").rfind("VRNIProjectCreate: ", 0) == 0;
+    }
+    EXPECT_EQ(traces, 1);
 }
 
 TEST_F(ProjectCommands, ACreateCutShortIsFinishedByTheNextOne) {
@@ -98,13 +136,95 @@ TEST_F(ProjectCommands, AspectsBecomeVarnelObjectsAndMappingRecords) {
     const auto twice = Orvani({"aspect", "add", "PUMP", "Node Control Software"});
     EXPECT_EQ(twice.exitCode, 1);
     EXPECT_EQ(Orvani({"map", "show"}).out, before);
-    EXPECT_EQ(Orvani({"host", "aspects"}).out.find("\t" + Lines(twice.out).back() + "\t"),
-              std::string::npos);
+    // No bare aspect id after FALSE: a reader would take it for a new aspect.
+    const std::string removed = Lines(twice.out).back();
+    ASSERT_EQ(removed.rfind("aspect ", 0), 0u) << twice.out;
+    ASSERT_NE(removed.find(" removed again"), std::string::npos) << twice.out;
+    const std::string removedId = removed.substr(7, removed.find(' ', 7) - 7);
+    EXPECT_EQ(Orvani({"host", "aspects"}).out.find("\t" + removedId + "\t"), std::string::npos);
 
     const auto bad = Orvani({"aspect", "add", "BELT", "Circuit", "--attr", "Name=../x"});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_FALSE(fs::exists(fs::path(suite) / "projects" / "x"));
     EXPECT_EQ(Orvani({"aspect", "add", "BELT", "Gadget"}).exitCode, 2);
+}
+
+TEST_F(ProjectCommands, ARunWithoutAPersonGivesUpOnALockFileLeftBehind) {
+    ASSERT_EQ(Orvani({"project", "create", "PLANT"}).exitCode, 0);
+    ASSERT_EQ(Orvani({"host", "object", "add", "PUMP"}).exitCode, 0);
+    std::ofstream(project / "PLANT.lck").close(); // a client that never gave the map back
+    const auto added = Orvani({"aspect", "add", "PUMP", "Node Control Software"});
+    EXPECT_EQ(added.exitCode, 1);
+    int retries = 0;
+    std::string last;
+    for (const auto& box : TranscriptLines(scratch / "boxes.jsonl")) {
+        last = box.value("title", "");
+        retries += box.value("text", "").rfind("Lock file for the project", 0) == 0;
+    }
+    EXPECT_EQ(retries, mapfile::RetryQuestion::kUnattendedRetries + 1);
+    EXPECT_EQ(last, "Orvani - LPS #00143");
+    EXPECT_TRUE(fs::exists(project / "PLANT.lck")) << "it is another client's to remove";
+}
+
+// Several aspects share one type circuit: the second asks whether to refer to it.
+TEST_F(ProjectCommands, TypeCircuitAspectsShareOneTypeCircuitByReference) {
+    MakeTankAndSilo();
+    const auto first = AddLevelAspect("TANK");
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    ASSERT_TRUE(fs::exists(LevelFile()));
+    auto referenceQuestions = [&] {
+        int count = 0;
+        for (const auto& box : TranscriptLines(scratch / "boxes.jsonl")) {
+            count += box.value("text", "") ==
+                     "Do you want to create a  reference to type circuit LEVEL ?";
+        }
+        return count;
+    };
+
+    environment.Set("EOVRN_UI_ANSWERS", "No");
+    const auto map = Orvani({"map", "show"}).out;
+    const auto refused = AddLevelAspect("SILO");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(referenceQuestions(), 1);
+    EXPECT_NE(refused.err.find("VRN type circuit  \"LEVEL\"  already exists."), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(Orvani({"map", "show"}).out, map);
+    EXPECT_TRUE(fs::exists(LevelFile()));
+
+    environment.Set("EOVRN_UI_ANSWERS", "Yes");
+    const auto shared = AddLevelAspect("SILO");
+    ASSERT_EQ(shared.exitCode, 0) << shared.out << shared.err;
+    EXPECT_EQ(referenceQuestions(), 2);
+    const auto records = LevelRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_NE(records[0].find("\t" + Lines(first.out).back() + "\t"), std::string::npos);
+    EXPECT_NE(records[1].find("\t" + Lines(shared.out).back() + "\t"), std::string::npos);
+}
+
+// The type circuit goes only with the last aspect that uses it.
+TEST_F(ProjectCommands, DeletingASharedTypeCircuitKeepsItForTheOtherAspect) {
+    MakeTankAndSilo();
+    environment.Set("EOVRN_UI_ANSWERS", "Yes");
+    const auto first = AddLevelAspect("TANK");
+    const auto second = AddLevelAspect("SILO");
+    ASSERT_EQ(first.exitCode + second.exitCode, 0) << first.err << second.err;
+    const auto records = LevelRecords();
+    ASSERT_EQ(records.size(), 2u);
+    const std::string typeId = records[0].substr(0, records[0].find('\t'));
+    auto deleteAspect = [&](const OrvaniResult& added) {
+        return Orvani({"call", "EOVRNDelete", "ASPTYPEID:=" + typeId,
+                       "ASPINSTID:=" + Lines(added.out).back()});
+    };
+    const auto firstDelete = deleteAspect(first);
+    if (firstDelete.err.find("is not available in this version") != std::string::npos) {
+        GTEST_SKIP() << "object delete is not built yet; this test runs once it is";
+    }
+    EXPECT_EQ(firstDelete.exitCode, 0) << firstDelete.err;
+    EXPECT_TRUE(fs::exists(LevelFile()));
+    EXPECT_EQ(LevelRecords().size(), 1u);
+    EXPECT_EQ(deleteAspect(second).exitCode, 0);
+    EXPECT_FALSE(fs::exists(LevelFile()));
+    EXPECT_TRUE(LevelRecords().empty());
 }
 
 } // namespace

@@ -144,6 +144,25 @@ TEST_F(FileTest, AReplacementThatCannotTakeThePlaceIsRemoved) {
     EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"target"});
 }
 
+TEST_F(FileTest, AReplacementOpensItsTargetBeforeAnythingIsWritten) {
+    const std::string path = m_root / "map.bin";
+    WriteText(path, "old");
+    {
+        File reader(path, FileAccess::read, FileShare::denyWrite, FileCreation::openExisting);
+        EXPECT_THROW(platform::FileReplacement{path}, CFileException);
+    }
+    {
+        platform::FileReplacement abandoned(path);
+        abandoned.Write("new", 3);
+    }
+    EXPECT_EQ(ReadText(path), "old") << "without Commit the file stays";
+    platform::FileReplacement replacement(path);
+    replacement.Write("new", 3);
+    replacement.Commit();
+    EXPECT_EQ(ReadText(path), "new");
+    EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"map.bin"});
+}
+
 TEST_F(FileTest, ErrorsCarryTheirCause) {
     WriteText(m_root / "plain", "");
     auto read = [](const std::string& p) { platform::ReadWholeFile(p); };

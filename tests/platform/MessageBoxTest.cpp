@@ -51,6 +51,17 @@ TEST(ScriptProvider, BoxesWithoutAChoiceTakeNoAnswer) {
     EXPECT_EQ(script->Answer({"t", "question", MB_YESNO}), IDNO);
 }
 
+TEST(ScriptProvider, TellsWhenNobodyAnsweredAQuestion) {
+    auto script = platform::MakeScriptProvider("Yes");
+    const platform::MessageBoxRequest yesNo{"t", "x", MB_YESNO};
+    EXPECT_EQ(script->Answer(yesNo), IDYES);
+    EXPECT_FALSE(script->LastBoxUnanswered());
+    EXPECT_EQ(script->Answer({"t", "report", MB_OK}), IDOK);
+    EXPECT_FALSE(script->LastBoxUnanswered()) << "a box without a choice asks nothing";
+    EXPECT_EQ(script->Answer(yesNo), IDYES); // the default button, for want of an answer
+    EXPECT_TRUE(script->LastBoxUnanswered());
+}
+
 TEST(Transcript, RecordsEveryBoxAsOneJsonLineInUtf8) {
     TemporaryFolder folder;
     ScopedEnvironment environment;

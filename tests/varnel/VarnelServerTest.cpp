@@ -80,6 +80,26 @@ TEST_F(VarnelServerTest, CreatesProjectsNodesCircuitsAndTypeCircuitsOnDisk) {
     EXPECT_LT(m_admin.LastError(), -1);
 }
 
+TEST_F(VarnelServerTest, ATypeCircuitThatExistsIsSharedAsItIs) {
+    ProjectAdmin::CircuitImportValues values{"T1", "4.6/2", "TypeX", "first"};
+    ASSERT_TRUE(m_admin.ImportTypeCircuit("P", m_root, values));
+    const std::string before = Text(Project() / "nodes/pr_tc/tcdata/T1.ini");
+
+    EXPECT_TRUE(m_admin.CreateTypeCircuit("P", m_root, "T1"));
+    EXPECT_EQ(m_admin.LastError(), 0);
+    EXPECT_EQ(m_admin.LastObjectName(), "T1");
+    values[3] = "second";
+    EXPECT_TRUE(m_admin.ImportTypeCircuit("P", m_root, values));
+    EXPECT_EQ(m_admin.LastObjectName(), "T1");
+    EXPECT_EQ(Text(Project() / "nodes/pr_tc/tcdata/T1.ini"), before); // not overwritten
+
+    // Circuits are one per aspect; a type circuit still needs its project.
+    EXPECT_TRUE(m_admin.CreateCircuit("P", m_root, "C1"));
+    EXPECT_FALSE(m_admin.CreateCircuit("P", m_root, "C1"));
+    EXPECT_FALSE(m_admin.CreateTypeCircuit("Q", m_root, "T1"));
+    EXPECT_FALSE(m_admin.CreateTypeCircuit("P", m_root, "../T1"));
+}
+
 TEST_F(VarnelServerTest, ImportsKeepEveryAttributeValue) {
     ProjectAdmin::NodeImportValues node{
         "N2", "3,12", "7", "R1", "Pos", "4.6/2", "RK 820 with SW ZT19-MOR63* 4.0", "a comment"};

@@ -146,16 +146,19 @@ int AddAspect(const CommandContext& context, const AspectOptions& options) {
     arguments.insert(arguments.end(), options.attributes.begin(), options.attributes.end());
     const bool created = caller.Call("EOVRNCREATE", arguments);
     caller.EndSession();
-    if (!created) {
-        // The aspect system did not take the aspect on: the host does not keep it.
-        for (const auto& aspect : db.Aspects(project.Id())) {
-            if (aspect.id == aspectId) {
-                db.RemoveAspect(aspectId);
-            }
+    std::cout << "EOVRNCreate: " << (created ? "TRUE" : "FALSE") << std::endl;
+    if (created) {
+        std::cout << aspectId << std::endl;
+        return 0;
+    }
+    // The aspect system did not take the aspect on: the host does not keep it.
+    for (const auto& aspect : db.Aspects(project.Id())) {
+        if (aspect.id == aspectId) {
+            db.RemoveAspect(aspectId);
         }
     }
-    std::cout << "EOVRNCreate: " << (created ? "TRUE" : "FALSE") << "\n" << aspectId << std::endl;
-    return created ? 0 : 1;
+    std::cout << "aspect " << aspectId << " removed again" << std::endl;
+    return 1;
 }
 
 } // namespace
@@ -174,7 +177,7 @@ void AddProjectCommands(CLI::App& app, CommandContext& context) {
     aspect->require_subcommand(1);
     auto* add = aspect->add_subcommand(
         "add", "the host adds an aspect of TYPE to OBJECT and calls EOVRNCreate; prints the "
-               "aspect's id last");
+               "aspect's id last, or after FALSE that the host removed the aspect again");
     auto options = std::make_shared<AspectOptions>();
     add->add_option("OBJECT", options->object, "the engineering object (its Customer ID name)")
         ->required();

@@ -71,9 +71,7 @@ std::string LocalTimeText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
-    return text;
+    return AsctimeText(local);
 }
 
 bool StandardInputIsTerminal() {

@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <ftw.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -22,11 +24,16 @@ bool IsHostFolder(const std::string& host) {
     return stat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Replacing a file is writing it: another open that denies writing forbids it.
+// Replacing a file is writing it: another open that denies writing forbids it, and
+// a folder cannot be replaced by a file.
 void CheckReplaceable(const std::string& host, std::string_view fileName) {
     posix::Descriptor fd(open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd)
-        posix::ClaimSharing(fd.Get(), true, FileShare::denyNone, fileName);
+    if (!fd)
+        return;
+    struct stat info {};
+    if (fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode))
+        posix::ThrowFileError(EISDIR, fileName);
+    posix::ClaimSharing(fd.Get(), true, FileShare::denyNone, fileName);
 }
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
@@ -97,6 +104,20 @@ bool RemoveDirectory(std::string_view path) {
     return rmdir(HostPath(path).c_str()) == 0;
 }
 
+bool FileIsWritable(std::string_view path) {
+    return faccessat(AT_FDCWD, HostPath(path).c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+void OpenFileToAllUsers(std::string_view path) {
+    constexpr mode_t everyone = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const std::string host = HostPath(path);
+    struct stat info {};
+    if (stat(host.c_str(), &info) == 0 && info.st_uid == geteuid() &&
+        (info.st_mode & 07777) != everyone) {
+        chmod(host.c_str(), everyone); // a file that stays closed to some is reported by them
+    }
+}
+
 bool RemoveDirectoryTree(std::string_view path) {
     const std::string host = HostPath(path);
     struct stat info {};
@@ -106,12 +127,33 @@ bool RemoveDirectoryTree(std::string_view path) {
     return nftw(host.c_str(), RemoveEntry, openFolders, FTW_DEPTH | FTW_PHYS) == 0;
 }
 
-void ReplaceFileContent(std::string_view path, const void* data, std::size_t size) {
-    const std::string target = HostPath(path);
+struct FileReplacement::Pending {
+    Pending(std::string target, std::string_view fileName) : file(std::move(target), fileName) {}
+    posix::TempFile file;
+};
+
+FileReplacement::FileReplacement(std::string_view path) {
+    std::string target = HostPath(path);
     CheckReplaceable(target, path);
-    posix::TempFile replacement(target, path);
+    m_pending = std::make_unique<Pending>(std::move(target), path);
+}
+
+FileReplacement::~FileReplacement() = default;
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept = default;
+FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept = default;
+
+void FileReplacement::Write(const void* data, std::size_t size) {
+    m_pending->file.Write(data, size);
+}
+
+void FileReplacement::Commit() {
+    m_pending->file.Commit(true);
+}
+
+void ReplaceFileContent(std::string_view path, const void* data, std::size_t size) {
+    FileReplacement replacement(path);
     replacement.Write(data, size);
-    replacement.Commit(true);
+    replacement.Commit();
 }
 
 } // namespace platform
