@@ -7,8 +7,12 @@
 #include "VarnelRequests.h"
 #include "VarnelStore.h"
 
+#include "platform/Desktop.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace varnel {
 namespace {
@@ -123,6 +127,19 @@ std::string CopyNamed(const Args& args) {
     return name;
 }
 
+// A function chart opens in Quendal, whose window stays open for the user (and is
+// where circuits are dropped).
+void OpenChartWindow(const std::string& project, ObjectKind kind, const std::string& object) {
+    const char* part = kind == ObjectKind::node      ? " - Node: "
+                       : kind == ObjectKind::circuit ? " - Circuit: "
+                                                     : " - Type Circuit: ";
+    std::string named = project + "/" + object;
+    std::transform(named.begin(), named.end(), named.begin(), [](char c) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    });
+    platform::OpenTopLevelWindow(std::string("Quendal") + part + named);
+}
+
 // The tool tells its user itself why an operation failed; the caller only learns
 // that it did, through LastError.
 void ShowFailure(const std::string& reason) {
@@ -222,6 +239,7 @@ std::vector<platform::DispatchMember> ProjectAdminServer::Table() {
                    const ProjectTree tree = TreeOf(args);
                    const ObjectKind kind = KindOf(args[3].AsLong());
                    tree.RequireObject(kind, args[2].AsString());
+                   OpenChartWindow(tree.Project(), kind, args[2].AsString());
                    Report(kTitle,
                           "Function chart of " + ObjectTitle(kind, args[2].AsString(), tree));
                }),

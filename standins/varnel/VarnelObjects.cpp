@@ -4,6 +4,8 @@
 #include "VarnelProfile.h"
 #include "VarnelStore.h"
 
+#include "chart/ChartFile.h"
+#include "chart/ChartPaths.h"
 #include "platform/File.h"
 
 #include <algorithm>
@@ -148,6 +150,34 @@ void WriteEmptyFile(const std::string& path) {
     platform::ReplaceFileContent(path, "", 0);
 }
 
+// The chart files Quendal opens for an object: a node's or circuit's function
+// chart, a type circuit's chart and its definition. Only files that are missing
+// are written, so a copy keeps the charts it brought along.
+void WriteInitialCharts(const ProjectTree& tree, ObjectKind kind, const std::string& name) {
+    const auto write = [](const std::string& path, quendal::ChartKind chartKind) {
+        if (!platform::FileExists(path)) {
+            quendal::WriteChartFile(path, quendal::EmptyChart(chartKind));
+        }
+    };
+    switch (kind) {
+    case ObjectKind::node:
+        write(quendal::ChartFile(tree.Root(), tree.Project(), quendal::ChartKind::node, name),
+              quendal::ChartKind::node);
+        break;
+    case ObjectKind::circuit:
+        write(quendal::ChartFile(tree.Root(), tree.Project(), quendal::ChartKind::circuit, name),
+              quendal::ChartKind::circuit);
+        break;
+    case ObjectKind::typeCircuit:
+        write(
+            quendal::ChartFile(tree.Root(), tree.Project(), quendal::ChartKind::typeCircuit, name),
+            quendal::ChartKind::typeCircuit);
+        write(quendal::TypeCircuitFile(tree.Root(), tree.Project(), name),
+              quendal::ChartKind::typeCircuit);
+        break;
+    }
+}
+
 } // namespace
 
 ObjectValues DefaultObjectValues(ObjectKind kind) {
@@ -209,19 +239,12 @@ void CreateObject(const ProjectTree& tree, ObjectKind kind, const std::string& n
         for (const auto& [key, value] : objectValues) {
             WriteProfileValue(ini, kValuesSection, key, value);
         }
-        switch (kind) {
-        case ObjectKind::node:
-            WriteEmptyFile(dir + "\\" + name + ".ODB");
+        WriteInitialCharts(tree, kind, name);
+        if (kind == ObjectKind::node) {
             MakeDirectory(dir + "\\pcdata");
             MakeDirectory(dir + "\\DBDATA");
-            break;
-        case ObjectKind::circuit:
-            WriteEmptyFile(dir + "\\" + name + ".odb");
+        } else if (kind == ObjectKind::circuit) {
             WriteEmptyFile(dir + "\\" + name + ".CIS");
-            break;
-        case ObjectKind::typeCircuit:
-            WriteEmptyFile(dir + "\\" + name + ".TCS");
-            break;
         }
     });
 }
@@ -243,6 +266,7 @@ void CopyObject(const ProjectTree& source, const std::string& sourceName, const 
             CopyOne(from + "\\" + file, to + "\\" + Renamed(file, sourceName, targetName));
         }
     });
+    MakeWhole(target, kind, targetName, [&] { WriteInitialCharts(target, kind, targetName); });
 }
 
 void DeleteObject(const ProjectTree& tree, ObjectKind kind, const std::string& name) {

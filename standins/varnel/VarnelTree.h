@@ -3,7 +3,7 @@
 // For project root R and project P: R\P\P.INI (options); the node folder
 // R\P\nodes\<node> with <node>.ini, <node>.ODB, pcdata and DBDATA; the circuits in
 // R\P\nodes\pr_ci\cidata (<c>.ini, <c>.odb, <c>.CIS); the type circuits in
-// R\P\nodes\pr_tc\tcdata (<t>.ini, <t>.TCS). R\Projroot.ini lists the projects the server
+// R\P\nodes\pr_tc\tcdata (<t>.ini, <t>.ODB, <t>.TCS). R\Projroot.ini lists the projects the server
 // administers in the root. Every object ini file holds a section of its values.
 #pragma once
 

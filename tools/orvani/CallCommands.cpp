@@ -3,6 +3,7 @@
 
 #include "HostCaller.h"
 #include "Suite.h"
+#include "platform/Desktop.h"
 
 #include <CLI/CLI.hpp>
 
@@ -25,6 +26,16 @@ int CallAndPrint(HostCaller& caller, const std::vector<std::string>& words) {
     const bool result = caller.Call(words.front(), arguments);
     std::cout << (result ? "TRUE" : "FALSE") << std::endl;
     return result ? kTrue : kFalse;
+}
+
+// A script line "window TITLE" opens a top-level window of another tool before the
+// calls that follow, as a person may have one open on the desktop.
+constexpr const char* kWindowLine = "window";
+
+void OpenWindow(const std::string& line) {
+    const std::size_t at = line.find(kWindowLine) + std::string(kWindowLine).size();
+    const std::size_t title = line.find_first_not_of(" \t", at);
+    platform::OpenTopLevelWindow(title == std::string::npos ? std::string() : line.substr(title));
 }
 
 std::vector<std::string> SplitWords(const std::string& line) {
@@ -84,6 +95,10 @@ int RunScript(const CommandContext& context, const std::string& file) {
             continue;
         }
         std::cout << "> " << line << "\n";
+        if (words.front() == kWindowLine) {
+            OpenWindow(line);
+            continue;
+        }
         try {
             if (CallAndPrint(caller, words) != kTrue) {
                 status = kFalse;
@@ -112,7 +127,8 @@ void AddCallCommands(CLI::App& app, CommandContext& context) {
     call->prefix_command();
     call->callback([&context, call] { context.exitCode = RunCall(context, call->remaining()); });
 
-    auto* script = app.add_subcommand("script", "run FILE: one call per line, in one session");
+    auto* script = app.add_subcommand(
+        "script", "run FILE: one call per line, in one session; \"window TITLE\" opens a window");
     auto file = std::make_shared<std::string>();
     script->add_option("FILE", *file)->required();
     script->callback([&context, file] { context.exitCode = RunScript(context, *file); });

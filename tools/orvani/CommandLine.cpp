@@ -17,6 +17,7 @@ int RunCommandLine(std::vector<std::string> arguments) {
     AddProjectCommands(app, context);
     AddMapCommands(app, context);
     AddHostCommands(app, context);
+    AddChartCommands(app, context);
     AddDemoCommand(app, context);
 
     try {

@@ -23,6 +23,8 @@ void AddProjectCommands(CLI::App& app, CommandContext& context);
 void AddMapCommands(CLI::App& app, CommandContext& context);
 // host ...: the host data of the suite's project
 void AddHostCommands(CLI::App& app, CommandContext& context);
+// chart ...: the project's function charts
+void AddChartCommands(CLI::App& app, CommandContext& context);
 // demo
 void AddDemoCommand(CLI::App& app, CommandContext& context);
 

@@ -2,6 +2,7 @@
 // the same command lines a person would type, and shows each one first.
 #include "Commands.h"
 
+#include "ProjectMap.h"
 #include "Suite.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
@@ -61,6 +62,16 @@ void ShowRegistrations(const SuiteSettings& settings) {
     std::cout << "  in all: " << total << "\n";
 }
 
+// The Varnel name of the first node the project's mapping file records.
+std::string FirstNodeName(const SuiteSettings& settings, const std::string& project) {
+    for (const auto& record : ReadProjectMap(settings, project)) {
+        if (record->m_lAspTypeNo == 1 && record->m_lAspInstId != 0) {
+            return record->m_strName;
+        }
+    }
+    return {};
+}
+
 int RunDemo(const std::string& folder) {
     const std::string where =
         folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") + "/suite" : folder;
@@ -107,6 +118,19 @@ int RunDemo(const std::string& folder) {
 
     Step("A second node that would get a name already mapped is refused");
     Run(where, {"aspect", "add", "DOSER", "Node Control Software", "--desc", "again"});
+
+    Step("Quendal: the type circuit's symbols, a reference symbol among them");
+    Run(where, {"chart", "define", "TANK", "LEVEL=5", "LEVEL_REF=$$REF.Customer ID.Name",
+                "PUMP_REF=$$REF.Parameter.Pump.Speed"});
+    Step("Quendal: the type circuit placed twice in the circuit's chart");
+    Run(where, {"chart", "place", "CONVEYOR", "TANK", "--name", "(K1_Tank_1)", "LEVEL=9"});
+    Run(where, {"chart", "place", "CONVEYOR", "TANK", "--name", "(K1_Tank_2)"});
+    Run(where, {"chart", "set", "circuit", "CONVEYOR", "(K1_Tank_2)", "LEVEL=12"});
+    Run(where, {"chart", "show", "circuit", "CONVEYOR"});
+    const std::string node = FirstNodeName(suite.Settings(), project);
+    Step("Quendal: the circuit placed in the chart of node " + node + " at PC program 3");
+    Run(where, {"chart", "locate", node, "CONVEYOR", "PC3", "--name", "K1_Belt"});
+    Run(where, {"chart", "show", "node", node});
 
     Step("The project's mapping records");
     Run(where, {"map", "show"});

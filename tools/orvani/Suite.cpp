@@ -58,8 +58,20 @@ void WriteEnvironment(const SuiteSettings& settings) {
     const platform::ClassRegistration projectAdmin{"VRN32.ProjectAdmin.*",
                                                    platform::ExecutableFolder() + "/libvrnadmin.so",
                                                    "VarnelCreateProjectAdmin", "", ""};
-    if (!platform::WriteClassRegistration(projectAdmin)) {
+    // Quendal is started by prog id for versions 4.4 and 4.5 and bound through the
+    // moniker of a chart file for the others.
+    const platform::ClassRegistration quendal{"QDL32.ODB.*",
+                                              platform::ExecutableFolder() + "/libqdl.so",
+                                              "QuendalCreateTool", ".ODB", "QuendalBindFile"};
+    if (!platform::WriteClassRegistration(projectAdmin) ||
+        !platform::WriteClassRegistration(quendal)) {
         throw std::runtime_error("cannot write " + platform::ClassRegistrationFile());
+    }
+
+    // The hand-over file the library fills before each Quendal connection.
+    const std::string qdl = settings.environment + "/qdl.ini";
+    for (const char* key : {"ObjectDir", "ObjectIniFileName", "QDLMode"}) {
+        WriteIni(qdl, "Automation", key, "");
     }
 }
 
