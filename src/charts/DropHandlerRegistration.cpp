@@ -9,9 +9,9 @@
 
 BOOL CVRNIMapping::RegisterDropHandler() {
     const HWND window =
-        platform::FindTopLevelWindow(GLoadString(IDS_QDL_WINDOW) + GLoadString(IDS_NODE_TITLE));
+        platform::FindTopLevelWindow(GLoadString(IDS_QDL_WINDOW) + GLoadString(IDS_QDL_TITLE_NODE));
     if (window == nullptr) {
-        GErrorMessage(IDM_QDL_NOT_RUNNING, MB_OK);
+        GErrorMessage(IDM_QDL_NOT_STARTED, MB_OK);
         return FALSE;
     }
     // The handler of a chart opened before goes first: left registered, it would

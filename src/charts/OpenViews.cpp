@@ -5,7 +5,6 @@
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
-#include "objects/ObjectCreateResources.h"
 #include "platform/File.h"
 
 #include <cctype>
@@ -45,7 +44,7 @@ BOOL OpenObjectChart(ProjectAdmin& admin, const std::string& project, const std:
     if (admin.OpenFunctionChart(project, root, name, kind)) {
         return TRUE;
     }
-    GErrorMessage(IDM_CHART_NOT_OPENED, MB_OK);
+    GErrorMessage(IDM_FUNCTION_CHART_NOT_OPENED, MB_OK);
     return FALSE;
 }
 
@@ -76,16 +75,16 @@ BOOL CVRNIMapping::VRNIOpen(const std::string& project, const std::string& root,
         if (IsView(view, IDS_SUMMARY_FORM_VIEW) || IsView(view, IDS_SOURCE_TEXT_VIEW)) {
             return OpenFormView(project, root, name, typeNo, view);
         }
-        if (IsView(view, IDS_NODE_FUNCTION_CHART)) {
+        if (IsView(view, IDS_NODE_FUNCTION_CHART_VIEW)) {
             return OpenNodeChart(project, root, name);
         }
-        if (IsView(view, IDS_NODE_STRUCTURE_CHART_VIEW)) {
+        if (IsView(view, IDS_NODE_STRUCTURE_FUNCTION_CHART_VIEW)) {
             return m_IProjectAdmin.OpenNodeStructureChart(project, root, name);
         }
         if (IsView(view, IDS_ONLINE_VIEW)) {
             return m_IProjectAdmin.OpenOnline(project, root, name);
         }
-        if (IsView(view, IDS_COMMUNICATION_VIEW)) {
+        if (IsView(view, IDS_COMMUNICATION_CONFIGURATION_VIEW)) {
             return m_IProjectAdmin.OpenCommunicationConfiguration(project, root);
         }
         return ViewNotFound(view);
@@ -93,7 +92,7 @@ BOOL CVRNIMapping::VRNIOpen(const std::string& project, const std::string& root,
         if (IsView(view, IDS_SUMMARY_FORM_VIEW) || IsView(view, IDS_SOURCE_TEXT_VIEW)) {
             return OpenFormView(project, root, name, typeNo, view);
         }
-        if (IsView(view, IDS_NODE_FUNCTION_CHART)) {
+        if (IsView(view, IDS_NODE_FUNCTION_CHART_VIEW)) {
             return OpenCircuitInNodeChart(project, root, nodeName, progItem, instanceName);
         }
         if (IsView(view, IDS_FUNCTION_CHART_VIEW)) {
@@ -103,7 +102,7 @@ BOOL CVRNIMapping::VRNIOpen(const std::string& project, const std::string& root,
     case 3:
         // A type circuit of a library project has no files here: nothing to open.
         if (!platform::FileExists(TypeCircuitIniFile(root, project, name))) {
-            GInfoMessage(IDM_TYPE_CIRCUIT_NOT_LOCAL, MB_OK, name.c_str());
+            GInfoMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, MB_OK, name.c_str());
             return TRUE;
         }
         if (IsView(view, IDS_SUMMARY_FORM_VIEW) || IsView(view, IDS_SOURCE_TEXT_VIEW)) {
@@ -170,7 +169,7 @@ BOOL CVRNIMapping::OpenCircuitInNodeChart(const std::string& project, const std:
         return TRUE;
     }
     if (!m_IProjectAdmin.OpenFunctionChart(project, root, nodeName, nodeChart)) {
-        GErrorMessage(IDM_NODE_CHART_NOT_OPENED, MB_OK);
+        GErrorMessage(IDM_NODE_FUNCTION_CHART_NOT_OPENED, MB_OK);
         return FALSE;
     }
     std::string qdlProject = project;

@@ -5,7 +5,6 @@
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
-#include "objects/ObjectCreateResources.h"
 #include "platform/File.h"
 
 #include <array>
@@ -38,10 +37,10 @@ struct PrintMode {
 };
 
 constexpr std::array<PrintMode, 4> kPrintModes{{
-    {"N", 1, IDS_DOCUMENTS_VIEW, IDM_NODE_DOCUMENTS_NOT_PRINTED, IDS_NODE_TITLE},
-    {"NS", 1, IDS_NODE_STRUCTURE_DOCUMENTS_VIEW, IDM_STRUCTURE_DOCUMENTS_NOT_PRINTED, 0},
-    {"CI", 2, IDS_DOCUMENTS_VIEW, IDM_CIRCUIT_DOCUMENTS_NOT_PRINTED, IDS_CIRCUIT_TITLE},
-    {"TC", 3, IDS_DOCUMENTS_VIEW, IDM_TYPE_CIRCUIT_DOCUMENTS_NOT_PRINTED, IDS_TYPE_CIRCUIT_TITLE},
+    {"N", 1, IDS_DOCUMENTS_VIEW, IDM_NODE_DOCUMENTS_NOT_PRINTED, IDS_QDL_TITLE_NODE},
+    {"NS", 1, IDS_NODE_STRUCTURE_DOCUMENTS_VIEW, IDM_NODE_STRUCTURE_DOCUMENTS_NOT_PRINTED, 0},
+    {"CI", 2, IDS_DOCUMENTS_VIEW, IDM_CIRCUIT_DOCUMENTS_NOT_PRINTED, IDS_QDL_TITLE_CIRCUIT},
+    {"TC", 3, IDS_DOCUMENTS_VIEW, IDM_TYPE_CIRCUIT_DOCUMENTS_NOT_PRINTED, IDS_QDL_TITLE_TYPE_CIRCUIT},
 }};
 
 const PrintMode* FindPrintMode(LONG typeNo, const std::string& view) {
@@ -98,12 +97,12 @@ BOOL PrintDocuments(CVRNIMapping& mapping, const PrintMode& mode, const std::str
         const int windows =
             CountQdlWindows(QdlWindowTitle(mode.titlePart, upperProject, upperName));
         if (windows == 1) {
-            GInfoMessage(IDM_QDL_PRINT_IN_TOOL, MB_OK);
+            GInfoMessage(IDM_QDL_STARTED_USE_PRINT, MB_OK);
             return TRUE;
         }
         if (StartsByProgId(version)) {
             if (windows == 2) {
-                GInfoMessage(IDM_QDL_EXIT_ALL, MB_OK);
+                GInfoMessage(IDM_QDL_RUNNING, MB_OK);
                 return TRUE;
             }
             if (!mapping.StartQdl(progId, version)) {
@@ -150,7 +149,7 @@ BOOL CVRNIMapping::VRNIPrint(const std::string& project, const std::string& root
     }
     // A type circuit of a library project has no files here: nothing to print.
     if (typeNo == 3 && !platform::FileExists(TypeCircuitIniFile(root, project, name))) {
-        GInfoMessage(IDM_TYPE_CIRCUIT_NOT_LOCAL, MB_OK, name.c_str());
+        GInfoMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, MB_OK, name.c_str());
         return TRUE;
     }
     const PrintMode* mode = FindPrintMode(typeNo, view);

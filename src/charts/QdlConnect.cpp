@@ -19,13 +19,13 @@ BOOL CVRNIMapping::HandOverToQdl(const QdlObjectFiles& files, const std::string&
     if (WriteQdlIniFile(files.directory, files.iniFile, mode, qdlIni)) {
         return TRUE;
     }
-    WriteLog(LOG_TEXT, "%s", GFormatMessage(IDM_ERROR_WRITING, qdlIni.c_str()).c_str());
-    GErrorMessage(IDM_ERROR_WRITING, MB_OK, qdlIni.c_str());
+    WriteLog(LOG_TEXT, "%s", GFormatMessage(IDM_WRITE_ERROR, qdlIni.c_str()).c_str());
+    GErrorMessage(IDM_WRITE_ERROR, MB_OK, qdlIni.c_str());
     return FALSE;
 }
 
 BOOL CVRNIMapping::StartQdl(const std::string& progId, const std::string& version) {
-    std::string text = GFormatMessage(IDM_QDL_NOT_STARTED, version.c_str());
+    std::string text = GFormatMessage(IDM_QDL_VERSION_NOT_STARTED, version.c_str());
     if (!m_IQDL.CreateDispatch(progId)) {
         SessionBox(text, MB_ICONEXCLAMATION);
         return FALSE;
@@ -38,9 +38,9 @@ BOOL CVRNIMapping::StartQdl(const std::string& progId, const std::string& versio
     if (!reason.empty()) {
         text += GFormatMessage(IDM_QDL_REASON, reason.c_str());
     } else if (code == QdlAutomation::kWrongVersion) {
-        text += GLoadString(IDM_QDL_WRONG_VERSION);
+        text += GLoadString(IDM_QDL_VERSION_WRONG);
     } else if (code == QdlAutomation::kLockedByOtherUser) {
-        text += GLoadString(IDM_QDL_LOCKED_BY_OTHER);
+        text += GLoadString(IDM_QDL_LOCKED_BY_USER);
     }
     // The tool separates the lines of its reasons with bars.
     std::replace(text.begin(), text.end(), '|', ' ');
@@ -53,7 +53,7 @@ BOOL CVRNIMapping::BindQdl(const std::string& odbFile, const std::string& mode,
                            const std::string& project, const std::string& object) {
     platform::DispatchPtr tool;
     if (FAILED(platform::CoGetObject(odbFile + kOdbItem, &tool))) {
-        GErrorMessage(IDM_QDL_MONIKER_FAILED, MB_OK, mode.c_str(), project.c_str(), object.c_str());
+        GErrorMessage(IDM_QDL_START_FAILED, MB_OK, mode.c_str(), project.c_str(), object.c_str());
         return FALSE;
     }
     m_IQDL.AttachDispatch(std::move(tool));
@@ -93,9 +93,9 @@ QdlConnectResult CVRNIMapping::ConnectQdlObject(QdlMode mode, const QdlObjectFil
     if (StartsByProgId(version)) {
         projectName = UpperCase(projectName);
         objectName = UpperCase(objectName);
-        const UINT titlePart = mode == QdlMode::node ? IDS_NODE_TITLE : IDS_CIRCUIT_TITLE;
+        const UINT titlePart = mode == QdlMode::node ? IDS_QDL_TITLE_NODE : IDS_QDL_TITLE_CIRCUIT;
         if (CountQdlWindows(QdlWindowTitle(titlePart, projectName, objectName)) == 2) {
-            GInfoMessage(IDM_QDL_EXIT_OTHERS, MB_OK);
+            GInfoMessage(IDM_QDL_RUNNING_EXCEPT_ONE, MB_OK);
             return QdlConnectResult::refused;
         }
         if (!StartQdl(progId, version)) {

@@ -42,7 +42,7 @@ BOOL CVRNIMapping::ReportQdlFailure(const std::string& headText) {
     if (listFile.empty() || !PathInsideFolder(listFile, projectFolder)) {
         return SessionBox(text + GLoadString(IDM_CONTINUE_QUESTION), kQuestionType) == IDYES;
     }
-    if (SessionBox(text + GLoadString(IDM_INSPECT_LIST_FILE), kQuestionType) != IDYES) {
+    if (SessionBox(text + GLoadString(IDM_LIST_FILE_QUESTION), kQuestionType) != IDYES) {
         return TRUE;
     }
     if (!m_IProjectAdmin.ShowFile(listFile)) {

@@ -20,14 +20,14 @@ BOOL WriteQdlIniFile(const std::string& objectDirectory, const std::string& obje
     TraceMessage(("WriteQdlIniFile: \nObjectDirectory: " + objectDirectory + "\nObjectIniFile : " +
                   objectIniFile + "\nQdlMode : " + mode + "\nQdlIniFile: " + qdlIniFile)
                      .c_str());
-    const std::string section = GLoadString(IDS_AUTOMATION_SECTION);
+    const std::string section = GLoadString(IDS_QDL_AUTOMATION_SECTION);
     const struct {
         UINT key;
         const std::string& value;
     } entries[] = {
-        {IDS_OBJECT_DIR_KEY, objectDirectory},
-        {IDS_OBJECT_INI_KEY, objectIniFile},
-        {IDS_QDL_MODE_KEY, mode},
+        {IDS_QDL_OBJECT_DIR, objectDirectory},
+        {IDS_QDL_OBJECT_INI_FILE, objectIniFile},
+        {IDS_QDL_MODE, mode},
     };
     for (const auto& entry : entries) {
         if (!WritePrivateProfileStringA(section.c_str(), GLoadString(entry.key).c_str(),

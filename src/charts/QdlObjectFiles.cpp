@@ -3,7 +3,6 @@
 
 #include "common/Message.h"
 #include "common/ResourceIds.h"
-#include "objects/ObjectCreateResources.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,7 +36,7 @@ std::string TypeCircuitIniFile(const std::string& root, const std::string& proje
 }
 
 std::string QdlModeString(QdlMode mode) {
-    return GLoadString(mode == QdlMode::node ? IDS_NODE_MODE : IDS_CIRCUIT_MODE);
+    return GLoadString(mode == QdlMode::node ? IDS_QDL_MODE_NODE : IDS_QDL_MODE_CIRCUIT);
 }
 
 std::string QdlIniPath(const std::string& environmentDirectory) {

@@ -1,6 +1,8 @@
 // EOOptions.cpp - reads and writes of the project options file.
 #include "common/EOOptions.h"
 
+#include "common/ProjectFiles.h"
+
 #include "platform/Profile.h"
 
 #include <array>
@@ -17,7 +19,7 @@ constexpr DWORD kLastVerifySize = 30; // 29 characters and the terminator
 BOOL CEOOptions::SetPath(const std::string& projectRoot, const std::string& projectName) {
     if (projectRoot.empty() || projectName.empty())
         return FALSE;
-    m_strFileName = projectRoot + "\\" + projectName + "\\" + projectName + ".INI";
+    m_strFileName = ProjectFilePath(projectRoot, projectName, ProjectFile::options);
     return TRUE;
 }
 

@@ -7,8 +7,9 @@
 #include "common/Log.h"
 
 #include "common/Message.h"
+#include "common/ResourceIds.h"
+#include "common/SuiteDirectories.h"
 #include "common/SuiteOptions.h"
-#include "common/SuiteResourceIds.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"

@@ -1,4 +1,4 @@
-// Log.h - the parameter log parqdl.log, trace boxes, and the suite's folders.
+// Log.h - the parameter log parqdl.log and trace boxes.
 //
 // The log is a tree: functions that log mark their entry and exit, and every
 // record is indented by the current nesting depth. Switches live in the suite's
@@ -11,9 +11,6 @@
 
 enum LogKind : int { LOG_ENTER = 0, LOG_LEAVE = 1, LOG_TEXT = 2 };
 
-std::string GetEnvDirectory();  // "TESSARENV", else "c:\\tessarenv"
-std::string GetTempDirectory(); // "TEMP", else "TMP", else "C:\\TEMP"
-
 BOOL ReadLogSwitch();
 int OpenLogFile();
 BOOL WriteLog(int kind, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -21,4 +18,10 @@ BOOL WriteLogTime();
 void CloseLogFile();
 
 void ReadTraceSwitch();
+
+// The texts of trace boxes and log records, wherever a caller writes them ("ich bin vor
+// ReadAgainMapFile", "ReadAgainMapFile: ich bin IN ReadAgainMapFile", "m_szFileName is %s "),
+// are observable: people and scripts that read traces and parqdl.log look for them
+// word for word. They keep their spelling, language, blanks and typing errors; do not
+// correct or translate them.
 void TraceMessage(const char* text);

@@ -3,6 +3,7 @@
 #include "common/Message.h"
 
 #include "common/MessageModule.h"
+#include "common/ResourceIds.h"
 #include "common/StringTable.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
@@ -18,18 +19,6 @@ namespace {
 constexpr const char* kSourcePath = "common\\Message.cpp";
 // Room the arguments of a message may add to its format.
 constexpr std::size_t kArgumentSlack = 2551;
-
-// The message module's own texts.
-enum : UINT {
-    IPPG_TITLE_FORMAT = 0x6901,
-    IPPG_FATAL_FORMAT = 0x6905,
-    IPPG_FATAL_TITLE = 0x6906,
-    IPPG_FATAL_SECTION = 0x6907,
-    IPPG_FATAL_ENTRY = 0x6908,
-    IPPG_EXCEPTION_FORMAT = 0x690a,
-    IPPG_CAUSE_FORMAT = 0x690b,
-    IPPG_MEMORY_TEXT = 0x690c,
-};
 
 std::string FormatMessage(const std::string& format, va_list args) {
     std::vector<char> buffer(format.size() + kArgumentSlack);

@@ -2,6 +2,7 @@
 // reports, fatal errors, and their records in the event log and the profile.
 #include "common/Message.h"
 #include "common/MessageModule.h"
+#include "common/ResourceIds.h"
 
 #include "platform/Application.h"
 #include "platform/Environment.h"
@@ -16,8 +17,9 @@
 
 namespace {
 
-constexpr UINT kFirstCauseText = 0x690d;
 constexpr int kLastCause = static_cast<int>(FileCause::endOfFile);
+// One text per cause, in the order of the causes.
+static_assert(IPPG_CAUSE_END_OF_FILE - IPPG_CAUSE_NONE == kLastCause);
 constexpr DWORD kFatalErrorEvent = 0x2001;
 constexpr DWORD kExceptionEvent = 0x2101;
 
@@ -35,7 +37,7 @@ std::string CauseText(const CException& e, const ExceptionReporter& reporter) {
     }
     std::string text;
     try {
-        GLoadString(kFirstCauseText + static_cast<UINT>(cause), text);
+        GLoadString(IPPG_CAUSE_NONE + static_cast<UINT>(cause), text);
     } catch (const CException&) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, reporter.causeFormat.c_str(), cause);

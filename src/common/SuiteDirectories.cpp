@@ -1,8 +1,9 @@
 // SuiteDirectories.cpp - the suite's environment directory and the user's temporary
 // directory, each from the environment with a fixed fallback.
-#include "common/Log.h"
+#include "common/SuiteDirectories.h"
+
 #include "common/Message.h"
-#include "common/SuiteResourceIds.h"
+#include "common/ResourceIds.h"
 #include "platform/Environment.h"
 
 namespace {

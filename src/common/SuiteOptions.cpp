@@ -1,9 +1,9 @@
 // SuiteOptions.cpp - the switches of the suite's vrn.ini.
 #include "common/SuiteOptions.h"
 
-#include "common/Log.h"
 #include "common/Message.h"
-#include "common/SuiteResourceIds.h"
+#include "common/ResourceIds.h"
+#include "common/SuiteDirectories.h"
 #include "platform/Profile.h"
 
 UINT ReadSuiteSwitch(const char* key, int defaultValue) {

@@ -1,8 +1,8 @@
 // TraceMessage.cpp - developer trace boxes, shown only while vrn.ini switches them on.
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 #include "common/SuiteOptions.h"
-#include "common/SuiteResourceIds.h"
 #include "platform/MessageBox.h"
 
 namespace {

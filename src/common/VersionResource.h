@@ -8,6 +8,7 @@
 // padding that aligns the next block to four bytes.
 #pragma once
 
+#include "platform/LittleEndian.h"
 #include "platform/Version.h"
 
 #include <array>
@@ -44,14 +45,8 @@ class VersionBlockWriter {
 public:
     constexpr std::vector<std::uint8_t> Take() { return std::move(m_bytes); }
 
-    constexpr void Word(std::uint32_t value) {
-        m_bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-        m_bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-    }
-    constexpr void Dword(DWORD value) {
-        Word(value & 0xFFFF);
-        Word(value >> 16);
-    }
+    constexpr void Word(std::uint32_t value) { platform::AppendLittleEndian(m_bytes, value, 2); }
+    constexpr void Dword(DWORD value) { platform::AppendLittleEndian(m_bytes, value, 4); }
     constexpr void Align() {
         while (m_bytes.size() % 4 != 0)
             m_bytes.push_back(0);

@@ -2,14 +2,12 @@
 // parameters and hand the command to the dispatcher or straight to its worker.
 #include "common/Message.h"
 #include "common/ReportExceptions.h"
+#include "common/ResourceIds.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "objects/NodeAttributes.h"
 
 namespace {
-
-constexpr UINT IDM_NO_ASPECT_DATA = 79;
-constexpr UINT IDM_NO_CUSTOMER_ID = 81;
 
 // "ASPTYPEID", "ASPINSTID" and "VIEWNAME", the parameters most commands take.
 struct AspectView {

@@ -2,20 +2,17 @@
 // in the same project or in a library project beside it.
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ReportExceptions.h"
+#include "common/ResourceIds.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "mapping/ArchiveString.h"
 #include "mapping/MapFileIO.h"
-#include "mapping/MapFileResources.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 
 namespace {
-
-constexpr UINT IDM_MAP_CANNOT_OPEN = 1;
-constexpr UINT IDM_NO_CUSTOMER_ID = 81;
-constexpr UINT IDM_TYPE_NOT_IN_DESTINATION = 160;
 
 void Trace(const std::string& text) {
     TraceMessage(text.c_str());
@@ -31,7 +28,7 @@ struct LibraryObject {
 // Looks the source aspect up in the library project L's mapping file R\L\L.map.
 BOOL SearchInLibMap(const std::string& libConnect, const std::string& libProject,
                     const std::string& root, LONG aspTypeId, LONG srcInstId, LibraryObject& found) {
-    const std::string path = root + "\\" + libProject + "\\" + libProject + ".map";
+    const std::string path = ProjectFilePath(root, libProject, ProjectFile::map);
     Trace("SearchInLibMap: \nLibConnectStr: " + libConnect + "\nLibProjName : " + libProject +
           "\nProjectRoot: " + root + "\nEobAspTypeId: " + std::to_string(aspTypeId) +
           "\nAspectInstSrcId : " + std::to_string(srcInstId));

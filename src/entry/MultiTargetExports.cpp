@@ -2,13 +2,11 @@
 // selected aspects at once: one call, one dispatch per aspect.
 #include "common/Message.h"
 #include "common/ReportExceptions.h"
+#include "common/ResourceIds.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 
 namespace {
-
-constexpr UINT IDM_NO_ASPECT_DATA = 79;
-constexpr UINT IDM_NO_CUSTOMER_ID = 81;
 
 // What the host says of one aspect: its object's name and, for Update Parameter,
 // its description. False when the host cannot say; the failure is shown.

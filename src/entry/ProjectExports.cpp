@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ReportExceptions.h"
+#include "common/ResourceIds.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "project/ProjectRoots.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr UINT IDM_ROOT_NOT_FOUND = 158;
 
 using Strings = std::vector<std::string>;
 

@@ -1,6 +1,7 @@
 // SessionExports.cpp - EOVRNInit and EOVRNExit: a host session's start and end.
 #include "common/Message.h"
 #include "common/ReportExceptions.h"
+#include "common/ResourceIds.h"
 #include "entry/ExportFrame.h"
 #include "entry/Exports.h"
 #include "project/ProjectRoots.h"
@@ -42,7 +43,7 @@ BOOL EOVRNInit(SessionValue* session, DWORD hostError, TwParamList params) {
     if (!mapping->m_Host.Connect(mapping->m_strConnect.c_str(), mapping->m_strProject.c_str(),
                                  mapping->m_strUser.c_str(), mapping->m_strPassword.c_str(),
                                  "EOVRN", "EOVRN")) {
-        GErrorMessage(159, MB_OK);
+        GErrorMessage(IDM_SESSION_CONNECT_FAILED, MB_OK);
         return FALSE;
     }
     return RunReportingExceptions([mapping] {

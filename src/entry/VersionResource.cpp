@@ -3,6 +3,8 @@
 #include "common/VersionResource.h"
 #include "platform/Version.h"
 
+#include "EovrnVersion.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,14 +18,17 @@ constexpr std::array kTranslations{kUsEnglishWindows1252};
 constexpr std::array kStrings{
     VersionString{"CompanyName", "Tessaro"},
     VersionString{"FileDescription", "Varnel aspect system for Orvani"},
-    VersionString{"FileVersion", "4.1/0"},
+    VersionString{"FileVersion", eovrn::kVersionText},
     VersionString{"InternalName", "EOVRNASI"},
     VersionString{"OriginalFilename", "eovrnasi.dll"},
     VersionString{"ProductName", "Varnel / EOVRN"},
-    VersionString{"ProductVersion", "4.1/0"},
+    VersionString{"ProductVersion", eovrn::kVersionText},
 };
-constexpr VersionResourceData kVersion{
-    {4, 1, 0, 1000}, {4, 1, 0, 1000}, kUsEnglishWindows1252, kTranslations, kStrings};
+// A release without suffix: build (release + 1) * 1000, whose text form is kVersionText.
+constexpr eovrn::VersionNumber kFileVersion{eovrn::kVersionMajor, eovrn::kVersionMinor, 0,
+                                            (eovrn::kVersionRelease + 1) * 1000};
+constexpr VersionResourceData kVersion{kFileVersion, kFileVersion, kUsEnglishWindows1252,
+                                       kTranslations, kStrings};
 
 constexpr std::size_t kSize = eovrn::BuildVersionResource(kVersion).size();
 

@@ -1,6 +1,8 @@
 // ArchiveString.cpp - the archive's byte form, field by field.
 #include "mapping/ArchiveString.h"
 
+#include "platform/LittleEndian.h"
+
 namespace {
 
 constexpr std::uint8_t kWidePrefix = 0xFF;         // a 16-bit length follows
@@ -17,9 +19,7 @@ CArchive::CArchive(std::string fileName, std::vector<std::uint8_t> content)
     : m_bStoring(false), m_strFileName(std::move(fileName)), m_bytes(std::move(content)) {}
 
 void CArchive::PutLittleEndian(std::uint32_t value, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-        m_bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
+    platform::AppendLittleEndian(m_bytes, value, size);
 }
 
 const std::uint8_t* CArchive::Take(std::size_t size) {
@@ -32,12 +32,8 @@ const std::uint8_t* CArchive::Take(std::size_t size) {
 }
 
 std::uint32_t CArchive::TakeLittleEndian(std::size_t size) {
-    const std::uint8_t* field = Take(size);
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        value |= static_cast<std::uint32_t>(field[i]) << (8 * i);
-    }
-    return value;
+    const std::uint8_t* field = Take(size); // checked: all `size` bytes are there
+    return static_cast<std::uint32_t>(*platform::ReadLittleEndian({field, size}, 0, size));
 }
 
 CArchive& CArchive::operator<<(std::uint16_t value) {

@@ -3,37 +3,19 @@
 // record, the command checked against the kind of aspect, the worker run, and the
 // map kept in step with what the worker did.
 #include "mapping/DispatchLookup.h"
-#include "mapping/SessionResources.h"
 #include "mapping/VRNIMapping.h"
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ReportExceptions.h"
+#include "common/ResourceIds.h"
 #include "objects/NodeAttributes.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
 #include "project/ProjectRoots.h"
 
 namespace {
-
-enum : UINT {
-    IDM_LOCK_ESCAPE = 143,
-    IDM_TYPE_NOT_FOUND = 144,
-    IDM_DEFAULTS_EXIST = 145,
-    IDM_DEFAULTS_MISSING = 146,
-    IDM_DELETE_DEFAULTS = 147,
-    IDM_PROJECT_NOT_FOUND = 148,
-    IDM_DBE_TYPE_NOT_FOUND = 149,
-    IDM_UPDATE_ON_TYPE_CIRCUIT = 150,
-    IDM_NOT_DB_OR_CIRCUIT = 151,
-    IDM_NOT_NODE = 152,
-    IDM_NAME_EMPTY = 153,
-    IDM_COMMAND_NOT_FOUND = 154,
-    IDM_CANNOT_DELETE_ASPECT = 188,
-    IDM_NOT_NODE_OR_CIRCUIT = 202,
-    IDM_INSTANCE_NOT_FOUND = 218,
-    IDM_GENERATE_DB_ON_DEFAULTS = 224,
-};
 
 void Trace(const std::string& text) {
     TraceMessage(text.c_str());
@@ -309,10 +291,10 @@ BOOL CVRNIMapping::DispatchDuplicate(const MappingCall& call, DispatchLookup& fo
         ReleaseMapLock();
         return FALSE;
     }
-    const std::string typeCircuitFile = call.strProjectRoot + "\\" + call.strProject + "\\" +
-                                        GLoadString(IDS_NODES) + "\\" + GLoadString(IDS_PR_TC) +
-                                        "\\" + GLoadString(IDS_TCDATA) + "\\" + W.m_strName +
-                                        GLoadString(IDS_INI_ENDING);
+    const std::string typeCircuitFile =
+        ProjectFolder(call.strProjectRoot, call.strProject) + "\\" + GLoadString(IDS_NODES_FOLDER) +
+        "\\" + GLoadString(IDS_TC_PROJECT) + "\\" + GLoadString(IDS_TC_DATA) + "\\" + W.m_strName +
+        GLoadString(IDS_INI_ENDING);
     // A type circuit of another project, or one already shared, is referred to, not
     // copied.
     if ((tn == TYPE_TYPE_CIRCUIT && !platform::FileExists(typeCircuitFile)) ||
@@ -370,7 +352,7 @@ BOOL CVRNIMapping::DispatchUpdateParameter(const MappingCall& call, DispatchLook
         return FALSE;
     }
     const std::string options =
-        call.strProjectRoot + "\\" + call.strProject + "\\" + call.strProject + ".ini";
+        ProjectFilePath(call.strProjectRoot, call.strProject, ProjectFile::options);
     std::string designation = call.strEOName;
     if (static_cast<int>(
             GetPrivateProfileIntA("EOOptions", "AbsRefDesInstanceName", 0, options.c_str())) > 0) {
@@ -394,7 +376,7 @@ BOOL CVRNIMapping::DispatchUpdateParameter(const MappingCall& call, DispatchLook
         return TRUE;
     }
     if (found.lTypeNo != TYPE_PROJECT_DEFAULTS &&
-        call.strViewName == GLoadString(IDS_NODE_FUNCTION_CHART)) {
+        call.strViewName == GLoadString(IDS_NODE_FUNCTION_CHART_VIEW)) {
         ReleaseHeldMapLock(); // the reload was read-only: any other lock file is another's
     }
     return FALSE;

@@ -26,7 +26,7 @@
 #include "mapping/MapFileLocks.h"
 
 #include "common/Message.h"
-#include "mapping/MapFileResources.h"
+#include "common/ResourceIds.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
 

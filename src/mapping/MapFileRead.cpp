@@ -3,11 +3,11 @@
 #include "mapping/ArchiveString.h"
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
-#include "mapping/MapFileResources.h"
 #include "mapping/VRNIMapping.h"
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 #include "platform/Environment.h"
 
 #include <optional>

@@ -2,10 +2,10 @@
 // and the two changes made through it: a circuit's placement and a new aspect type.
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
-#include "mapping/MapFileResources.h"
 #include "mapping/VRNIMapping.h"
 
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 
 #include <algorithm>
 #include <optional>

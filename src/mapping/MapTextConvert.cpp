@@ -4,11 +4,12 @@
 #include "mapping/ArchiveString.h"
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
-#include "mapping/MapFileResources.h"
 #include "mapping/VRNIMapping.h"
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
+#include "common/ResourceIds.h"
 
 #include <optional>
 
@@ -16,10 +17,6 @@ namespace {
 
 const char* const kNoSourceFile = "\n mapping file does not exist ";
 const char* const kCannotOpen = "Could not open file.";
-
-std::string ProjectFile(const std::string& project, const std::string& root, const char* ending) {
-    return root + "\\" + project + "\\" + project + ending;
-}
 
 // Opens a conversion's target before anything is written to it; a target that cannot
 // be opened is reported and the conversion list emptied.
@@ -45,7 +42,7 @@ void TraceConversion(const char* name, const std::string& project, const std::st
 BOOL CVRNIMapping::ConvertBinaryToText(const std::string& strProject,
                                        const std::string& strProjectRoot) {
     TraceConversion("ConvertBinaryToText: ", strProject, strProjectRoot);
-    m_szFileName = ProjectFile(strProject, strProjectRoot, ".map");
+    m_szFileName = ProjectFilePath(strProjectRoot, strProject, ProjectFile::map);
     if (!platform::FileExists(m_szFileName)) {
         AfxMessageBox(kNoSourceFile);
         return FALSE;
@@ -69,7 +66,7 @@ BOOL CVRNIMapping::ConvertBinaryToText(const std::string& strProject,
         return FALSE;
     }
 
-    const std::string textPath = ProjectFile(strProject, strProjectRoot, ".txt");
+    const std::string textPath = ProjectFilePath(strProjectRoot, strProject, ProjectFile::text);
     // Written beside and renamed over: a failed write leaves the old text file.
     std::optional<platform::FileReplacement> target =
         OpenTarget<platform::FileReplacement>(textPath, m_ConvertList);
@@ -94,7 +91,7 @@ BOOL CVRNIMapping::ConvertBinaryToText(const std::string& strProject,
 BOOL CVRNIMapping::ConvertTextToBinary(const std::string& strProject,
                                        const std::string& strProjectRoot) {
     TraceConversion("ConvertTextToBinary: ", strProject, strProjectRoot);
-    const std::string textPath = ProjectFile(strProject, strProjectRoot, ".txt");
+    const std::string textPath = ProjectFilePath(strProjectRoot, strProject, ProjectFile::text);
     if (!platform::FileExists(textPath)) {
         AfxMessageBox(kNoSourceFile);
         return FALSE;
@@ -118,7 +115,7 @@ BOOL CVRNIMapping::ConvertTextToBinary(const std::string& strProject,
         return FALSE;
     }
 
-    m_szFileName = ProjectFile(strProject, strProjectRoot, ".map");
+    m_szFileName = ProjectFilePath(strProjectRoot, strProject, ProjectFile::map);
     std::optional<mapfile::MapFileTarget> target =
         OpenTarget<mapfile::MapFileTarget>(m_szFileName, m_ConvertList);
     if (!target) {

@@ -4,10 +4,9 @@
 #include "mapping/VRNIMapping.h"
 
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 
 namespace {
-
-constexpr UINT IDM_COMMAND_NOT_AVAILABLE = 240;
 
 BOOL NotAvailable(const char* command) {
     GErrorMessage(IDM_COMMAND_NOT_AVAILABLE, MB_OK, command);

@@ -2,19 +2,22 @@
 // single-instance check and the project administration server.
 #include "mapping/ArchiveString.h"
 #include "mapping/MapFileIO.h"
-#include "mapping/MapFileResources.h"
-#include "mapping/SessionResources.h"
 #include "mapping/VRNIMapping.h"
 
 #include "common/EOOptions.h"
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
+#include "common/ResourceIds.h"
+#include "common/SuiteDirectories.h"
 #include "common/SuiteOptions.h"
 #include "platform/Desktop.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+
+#include "EovrnVersion.h"
 
 #include <cstdio>
 #include <memory>
@@ -25,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kVarnelVersion = "4.1/0";
 constexpr UINT kBoxType = MB_ICONEXCLAMATION;
 constexpr UINT kVersionQuestionType = MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2;
 
@@ -111,10 +113,9 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
 
     m_Brennikenv = GetEnvDirectory();
     Trace(Format("m_Brennikenv is %s ", m_Brennikenv));
-    const std::string base = projectRoot + "\\" + project + "\\" + project;
-    m_szFileName = base + GLoadString(IDS_MAP_ENDING);
-    m_szLockFileName = base + GLoadString(IDS_LOCK_ENDING);
-    m_szSavFileName = base + GLoadString(IDS_SAVE_ENDING);
+    m_szFileName = ProjectFilePath(projectRoot, project, ProjectFile::map);
+    m_szLockFileName = ProjectFilePath(projectRoot, project, ProjectFile::lock);
+    m_szSavFileName = ProjectFilePath(projectRoot, project, ProjectFile::save);
     Trace(Format("m_szFileName is %s ", m_szFileName));
     Trace(Format("m_szLockFileName is %s ", m_szLockFileName));
     Trace(Format("m_szSavFileName is %s ", m_szSavFileName));
@@ -122,7 +123,7 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
         return FALSE;
     }
 
-    m_strVRNVersion = kVarnelVersion;
+    m_strVRNVersion = eovrn::kVersionText;
     const std::string productIni = m_Brennikenv + "\\" + GLoadString(IDS_PRODUCT_INI);
     const auto options = std::make_unique<CEOOptions>();
     if (!options->SetPath(projectRoot, project)) {
@@ -159,7 +160,7 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
 
     m_strProjectAdminProgId = GLoadString(IDS_PROJECT_ADMIN_PROG) + m_strVRNVersion;
     if (!m_IProjectAdmin.CreateDispatch(m_strProjectAdminProgId)) {
-        SessionBox(Format(GLoadString(IDS_ADMIN_NOT_STARTED).c_str(), m_strVRNVersion), kBoxType);
+        SessionBox(Format(GLoadString(IDM_ADMIN_NOT_STARTED).c_str(), m_strVRNVersion), kBoxType);
         return FALSE;
     }
 

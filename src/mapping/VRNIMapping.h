@@ -12,6 +12,8 @@
 #include "platform/File.h"
 #include "platform/WinTypes.h"
 
+#include "EovrnVersion.h"
+
 #include <array>
 #include <cstdint>
 #include <list>
@@ -130,7 +132,7 @@ public:
     BOOL CreateProjectMap(const ProjectAspectTypeIds& ids);
 
     std::string m_strHostTitle;
-    std::string m_strVRNVersion = "4.1/0";
+    std::string m_strVRNVersion = eovrn::kVersionText;
     std::string m_strProjectAdminProgId;
     ProjectAdmin m_IProjectAdmin;
     BOOL m_bDropRegistered = FALSE;

@@ -4,8 +4,8 @@
 #include "common/EOOptions.h"
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
-#include "objects/ObjectCreateResources.h"
 
 #include <string_view>
 
@@ -71,7 +71,7 @@ std::string CVRNIMapping::CreateNewName(const std::string& strEOName,
     const UINT nameFromDescription = options.GetNameFromAspectDescription();
     const Counter* counter = FindCounter(nAspTypeNo);
     if (!counter) {
-        GErrorMessage(IDM_NOT_NODE_OR_CIRCUIT, MB_OK);
+        GErrorMessage(IDM_NOT_NODE_CIRCUIT_OR_TYPE_CIRCUIT, MB_OK);
         return {};
     }
     // 1 to 65536: the counter holds 16 bits, the next number may need 17.

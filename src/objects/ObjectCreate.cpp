@@ -7,12 +7,13 @@
 // copied back out of the help project "EOVRN").
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
+#include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
 #include "objects/NameGeneration.h"
 #include "objects/ObjectCreateCall.h"
 #include "objects/ObjectCreateDataFiles.h"
 #include "objects/ObjectCreateReimport.h"
-#include "objects/ObjectCreateResources.h"
 #include "platform/File.h"
 
 namespace {
@@ -76,7 +77,7 @@ BOOL CVRNIMapping::VRNICreate(const std::string& strProject, const std::string& 
 BOOL CVRNIMapping::CreateProjectObject(const ObjectCreateCall& call) {
     const std::string& project = call.strProject;
     const std::string& root = call.strProjectRoot;
-    if (!platform::FileExists(root + "\\" + project + "\\" + project + ".ini") &&
+    if (!platform::FileExists(ProjectFilePath(root, project, ProjectFile::options)) &&
         !m_IProjectAdmin.CreateProject(project, root))
         return AcceptRefusal(*this);
     m_strProjectRoot = root;

@@ -2,7 +2,7 @@
 #include "objects/ObjectCreateDataFiles.h"
 
 #include "common/Message.h"
-#include "objects/ObjectCreateResources.h"
+#include "common/ResourceIds.h"
 #include "platform/File.h"
 
 #include <array>

@@ -1,18 +1,14 @@
-// ObjectCreateImport.cpp - objects that arrive with a "Name": imported with their
-// attribute values and data files, or copied back out of the help project of the
-// project's export.
+// ObjectCreateImport.cpp - objects that arrive with a "Name" and attribute values:
+// Varnel imports them, and their data files are copied into the project.
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "mapping/VRNIMapping.h"
 #include "objects/ObjectCreateCall.h"
 #include "objects/ObjectCreateDataFiles.h"
-#include "objects/ObjectCreateResources.h"
 
 #include <algorithm>
 
 namespace {
-
-// The help project that the export of a project fills.
-constexpr const char* kHelpProject = "EOVRN";
 
 ProjectAdmin::NodeImportValues NodeValues(const NodeAttributes& attributes) {
     ProjectAdmin::NodeImportValues values;
@@ -49,7 +45,7 @@ BOOL CallImportMethod(ProjectAdmin& admin, const ObjectCreateCall& call) {
 BOOL CVRNIMapping::ImportObject(const ObjectCreateCall& call, const ObjectKind& kind) {
     std::vector<DataFileCopy> copies;
     if (!ListDataFileCopies(kind.nAspTypeNo, call.DataFolder(), call.Name(),
-                            call.strProjectRoot + "\\" + call.strProject, copies))
+                            ProjectFolder(call.strProjectRoot, call.strProject), copies))
         return FALSE;
     if (!CallImportMethod(m_IProjectAdmin, call)) {
         GErrorMessage(kind.idCreateFailed, MB_OK);
@@ -57,17 +53,4 @@ BOOL CVRNIMapping::ImportObject(const ObjectCreateCall& call, const ObjectKind& 
     }
     CopyDataFiles(copies);
     return TRUE;
-}
-
-// A type circuit that several exported aspects share was copied by the first of
-// them; a failed copy of one is therefore no failure.
-BOOL CVRNIMapping::ReimportObject(const ObjectCreateCall& call, const ObjectKind& kind) {
-    const std::string& name = call.Name();
-    if (m_IProjectAdmin.CopyObject(kHelpProject, call.strExportRoot, name, call.strProject,
-                                   call.strProjectRoot, name, kind.nAspTypeNo, 1) ||
-        kind.nAspTypeNo == 3)
-        return TRUE;
-    GErrorMessage(IDM_REIMPORT_COPY_FAILED, MB_OK, call.strProject.c_str(), kind.kindWord,
-                  name.c_str());
-    return FALSE;
 }

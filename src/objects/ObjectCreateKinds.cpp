@@ -1,7 +1,8 @@
 // ObjectCreateKinds.cpp - what the create worker does differently for nodes, circuits
 // and type circuits.
 #include "objects/ObjectCreateCall.h"
-#include "objects/ObjectCreateResources.h"
+
+#include "common/ResourceIds.h"
 
 namespace {
 

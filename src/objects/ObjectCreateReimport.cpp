@@ -1,42 +1,22 @@
-// ObjectCreateReimport.cpp - the re-import prologue: the help project's root becomes a
-// known project root of the installation (product.ini), and the project is marked
-// as receiving objects in bulk.
+// ObjectCreateReimport.cpp - the re-import of objects that an export of the project put
+// into its help project "EOVRN": the help project's root, the project marked as
+// receiving objects in bulk, and the copy of each object back out of the help project.
 #include "objects/ObjectCreateReimport.h"
 
 #include "common/Message.h"
-#include "common/SuiteResourceIds.h"
+#include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
-#include "objects/ObjectCreateResources.h"
-#include "platform/AsciiText.h"
+#include "objects/ObjectCreateCall.h"
 #include "platform/Profile.h"
-
-#include <array>
-#include <cstdlib>
 
 namespace {
 
-constexpr DWORD kRootSize = 261; // a Windows path and its terminator
+// The help project that the export of a project fills.
+constexpr const char* kHelpProject = "EOVRN";
 
 std::string CutLastLevel(const std::string& path) {
     const std::size_t last = path.rfind('\\');
     return last == std::string::npos ? std::string() : path.substr(0, last);
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = platform::AsciiLower(c);
-    return text;
-}
-
-// The key's value; FALSE when the read yields no characters.
-BOOL ReadRootsKey(const std::string& section, const std::string& key, const std::string& file,
-                  std::string& value) {
-    std::array<char, kRootSize> buffer{};
-    if (GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(), kRootSize,
-                                 file.c_str()) == 0)
-        return FALSE;
-    value = buffer.data();
-    return TRUE;
 }
 
 } // namespace
@@ -52,42 +32,15 @@ BOOL WriteBulkData(const CEOOptions& options, const std::string& strProject, con
     return FALSE;
 }
 
-// Appends the export root to the roots list of product.ini unless it is listed
-// there already, in any letter case.
-BOOL CVRNIMapping::AddExportRoot(const std::string& strExportRoot) {
-    const std::string exportRoot = Lower(strExportRoot);
-    std::string text;
-    const std::string file = m_Brennikenv + "\\" + GLoadString(IDS_PRODUCT_INI, text);
-    const std::string section = GLoadString(IDS_ROOTS_SECTION, text);
-    const std::string countKey = GLoadString(IDS_NUM_OF_ROOTS, text);
-
-    std::string countText;
-    if (!ReadRootsKey(section, countKey, file, countText)) {
-        GErrorMessage(IDM_NUM_OF_ROOTS_UNREADABLE, MB_OK);
-        return FALSE;
-    }
-    const long count = std::strtol(countText.c_str(), nullptr, 10);
-    for (long i = 1; i <= count; ++i) {
-        const std::string key = "Root" + std::to_string(i);
-        std::string root;
-        if (!ReadRootsKey(section, key, file, root)) {
-            GErrorMessage(IDM_ROOT_UNREADABLE, MB_OK, key.c_str());
-            return FALSE;
-        }
-        if (Lower(root) == exportRoot)
-            return TRUE;
-    }
-    const std::string newCount = std::to_string(count + 1);
-    const std::string key = "Root" + newCount;
-    if (!WritePrivateProfileStringA(section.c_str(), key.c_str(), exportRoot.c_str(),
-                                    file.c_str())) {
-        GErrorMessage(IDM_ROOT_NOT_WRITTEN, MB_OK, key.c_str());
-        return FALSE;
-    }
-    if (!WritePrivateProfileStringA(section.c_str(), countKey.c_str(), newCount.c_str(),
-                                    file.c_str())) {
-        GErrorMessage(IDM_NUM_OF_ROOTS_NOT_WRITTEN, MB_OK);
-        return FALSE;
-    }
-    return TRUE;
+// A type circuit that several exported aspects share was copied by the first of
+// them; a failed copy of one is therefore no failure.
+BOOL CVRNIMapping::ReimportObject(const ObjectCreateCall& call, const ObjectKind& kind) {
+    const std::string& name = call.Name();
+    if (m_IProjectAdmin.CopyObject(kHelpProject, call.strExportRoot, name, call.strProject,
+                                   call.strProjectRoot, name, kind.nAspTypeNo, 1) ||
+        kind.nAspTypeNo == 3)
+        return TRUE;
+    GErrorMessage(IDM_REIMPORT_COPY_FAILED, MB_OK, call.strProject.c_str(), kind.kindWord,
+                  name.c_str());
+    return FALSE;
 }

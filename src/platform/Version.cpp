@@ -8,10 +8,12 @@
 #include "platform/Version.h"
 
 #include "platform/Codepage.h"
+#include "platform/LittleEndian.h"
 #include "platform/VersionFile.h"
 
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,8 +26,12 @@ std::size_t Align4(std::size_t offset) {
     return (offset + 3) & ~std::size_t{3};
 }
 
-WORD ReadWord(const BYTE* bytes, std::size_t offset) {
-    return static_cast<WORD>(bytes[offset] | (bytes[offset + 1] << 8));
+// The resource's bytes: as many as its root block's wLength says.
+using Resource = std::span<const BYTE>;
+
+// A word of the resource; 0, which no block accepts as its length, past its end.
+WORD ReadWord(Resource bytes, std::size_t offset) {
+    return static_cast<WORD>(platform::ReadLittleEndian(bytes, offset, 2).value_or(0));
 }
 
 // The room a resource of `resourceLength` bytes needs in the caller's buffer.
@@ -44,7 +50,7 @@ struct Block {
     std::size_t childrenOffset = 0;
 };
 
-std::optional<Block> ParseBlock(const BYTE* bytes, std::size_t offset, std::size_t limit) {
+std::optional<Block> ParseBlock(Resource bytes, std::size_t offset, std::size_t limit) {
     if (offset + kHeaderSize > limit)
         return std::nullopt;
     Block block;
@@ -88,7 +94,7 @@ bool KeyEquals(const std::u16string& key, std::string_view name) {
     return true;
 }
 
-std::optional<Block> FindChild(const BYTE* bytes, const Block& parent, std::string_view name) {
+std::optional<Block> FindChild(Resource bytes, const Block& parent, std::string_view name) {
     for (std::size_t at = parent.childrenOffset; at < parent.end;) {
         auto child = ParseBlock(bytes, at, parent.end);
         if (!child)
@@ -102,7 +108,7 @@ std::optional<Block> FindChild(const BYTE* bytes, const Block& parent, std::stri
 
 // The UTF-8 form of UTF-16 units; a unit of a surrogate pair becomes '?', as
 // Windows-1252 holds none of those characters anyway.
-std::string Utf16ToUtf8(const BYTE* units, std::size_t count) {
+std::string Utf16ToUtf8(Resource units, std::size_t count) {
     std::string text;
     for (std::size_t i = 0; i < count; ++i) {
         const unsigned unit = ReadWord(units, i * 2);
@@ -150,8 +156,9 @@ BOOL VerQueryValueA(const void* block, const char* subBlock, void** buffer, UINT
     if (block == nullptr || subBlock == nullptr || buffer == nullptr)
         return FALSE;
     // Windows hands the texts out in the caller's buffer, which it takes as const.
-    auto* bytes = static_cast<BYTE*>(const_cast<void*>(block));
-    const std::size_t resourceLength = ReadWord(bytes, 0);
+    auto* data = static_cast<BYTE*>(const_cast<void*>(block));
+    const std::size_t resourceLength = ReadWord({data, 2}, 0);
+    const Resource bytes{data, resourceLength};
     auto current = ParseBlock(bytes, 0, resourceLength);
     if (!current)
         return FALSE;
@@ -170,14 +177,14 @@ BOOL VerQueryValueA(const void* block, const char* subBlock, void** buffer, UINT
     }
 
     if (current->type != kTextType) {
-        *buffer = bytes + current->valueOffset;
+        *buffer = data + current->valueOffset;
         if (length != nullptr)
             *length = current->valueLength;
         return TRUE;
     }
-    const std::string text =
-        platform::Utf8ToCp1252(Utf16ToUtf8(bytes + current->valueOffset, current->valueLength));
-    BYTE* copy = bytes + resourceLength + 4 + current->valueOffset;
+    const std::string text = platform::Utf8ToCp1252(
+        Utf16ToUtf8(bytes.subspan(current->valueOffset), current->valueLength));
+    BYTE* copy = data + resourceLength + 4 + current->valueOffset;
     std::memcpy(copy, text.data(), text.size());
     *buffer = copy;
     if (length != nullptr)

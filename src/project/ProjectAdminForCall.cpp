@@ -3,7 +3,7 @@
 
 #include "common/Message.h"
 #include "common/VersionInfo.h"
-#include "mapping/SessionResources.h"
+#include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
 #include "platform/MessageBox.h"
 
@@ -19,7 +19,7 @@ BOOL StartProjectAdminForCall(CVRNIMapping& mapping) {
     if (mapping.m_IProjectAdmin.CreateDispatch(mapping.m_strProjectAdminProgId)) {
         return TRUE;
     }
-    const std::string format = GLoadString(IDS_ADMIN_NOT_STARTED);
+    const std::string format = GLoadString(IDM_ADMIN_NOT_STARTED);
     std::vector<char> text(format.size() + mapping.m_strVRNVersion.size() + 1);
     std::snprintf(text.data(), text.size(), format.c_str(), mapping.m_strVRNVersion.c_str());
     MessageBoxA(nullptr, text.data(), GLoadString(IDS_HOST_TITLE).c_str(), MB_ICONEXCLAMATION);

@@ -4,11 +4,12 @@
 #include "mapping/VRNIMapping.h"
 #include "project/ProjectCallTrace.h"
 #include "project/ProjectCreateRequest.h"
-#include "project/ProjectCreateResources.h"
 #include "project/ProjectCreateTables.h"
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
+#include "common/ResourceIds.h"
 #include "common/VersionInfo.h"
 #include "platform/File.h"
 
@@ -102,7 +103,7 @@ BOOL CVRNIMapping::CreateNewProject(const std::string& strProject,
                                     const ProjectAspectTypeIds& ids) {
     std::string nodes;
     const std::string nodesFolder =
-        strProjectRoot + "\\" + strProject + "\\" + GLoadString(IDS_NODES_FOLDER, nodes);
+        ProjectFolder(strProjectRoot, strProject) + "\\" + GLoadString(IDS_NODES_FOLDER, nodes);
     if (!platform::DirectoryExists(nodesFolder) && !platform::CreateDirectory(nodesFolder)) {
         return FALSE;
     }

@@ -2,13 +2,13 @@
 // completes it, or makes it for a new project.
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
-#include "mapping/MapFileResources.h"
 #include "mapping/VRNIMapping.h"
-#include "project/ProjectCreateResources.h"
 #include "project/ProjectCreateTables.h"
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
+#include "common/ResourceIds.h"
 #include "platform/File.h"
 
 using namespace projectcreate;
@@ -23,10 +23,8 @@ std::unique_ptr<CMapParam> MakeRecord(LONG lAspTypeId, LONG lAspTypeNo, const st
 
 BOOL CVRNIMapping::LoadProjectMap(const std::string& strProject, const std::string& strProjectRoot,
                                   BOOL& bExisting) {
-    const std::string base = strProjectRoot + "\\" + strProject + "\\" + strProject;
-    std::string ending;
-    m_szFileName = base + GLoadString(IDS_MAP_ENDING, ending);
-    m_szLockFileName = base + GLoadString(IDS_LOCK_ENDING, ending);
+    m_szFileName = ProjectFilePath(strProjectRoot, strProject, ProjectFile::map);
+    m_szLockFileName = ProjectFilePath(strProjectRoot, strProject, ProjectFile::lock);
     bExisting = platform::FileExists(m_szFileName) ? TRUE : FALSE;
     if (!bExisting) {
         TraceMessage(" mapping file does not exist ");

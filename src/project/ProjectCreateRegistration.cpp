@@ -2,11 +2,11 @@
 // command/view pairs with the host.
 #include "mapping/VRNIMapping.h"
 #include "project/ProjectCreateRequest.h"
-#include "project/ProjectCreateResources.h"
 #include "project/ProjectCreateTables.h"
 
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ResourceIds.h"
 
 using namespace projectcreate;
 

@@ -1,17 +1,25 @@
 // ProjectCreateTables.cpp - the aspect types and the command/view registrations.
 #include "project/ProjectCreateTables.h"
 
+#include "common/ResourceIds.h"
+
 #include <initializer_list>
 
 namespace projectcreate {
 
 const std::array<AspectTypeEntry, kAspectTypeCount> kAspectTypes{{
-    {1008, 1009, 0, 2106, "AspTypeId for Proj.TMX Def. is "},
-    {1010, 1011, 1, 2107, "AspTypeId for Node Contr.Software is "},
-    {1012, 1013, 2, 2032, "AspTypeId for Circuit is "},
-    {1014, 1015, 3, 2108, "AspTypeId for Type Circuit is "},
-    {1016, 1017, 3, 2110, "AspTypeId for DBELEMENT is "},
-    {1018, 1019, 2, 2109, "AspTypeId for DBS is "},
+    {IDS_DEFAULTS_TYPE_NAME, IDS_DEFAULTS_TYPE_DESCRIPTION, 0, IDS_DEFAULTS_ASPECT,
+     "AspTypeId for Proj.TMX Def. is "},
+    {IDS_NODE_TYPE_NAME, IDS_NODE_TYPE_DESCRIPTION, 1, IDS_NODE_ASPECT,
+     "AspTypeId for Node Contr.Software is "},
+    {IDS_CIRCUIT_TYPE_NAME, IDS_CIRCUIT_TYPE_DESCRIPTION, 2, IDS_CIRCUIT_ASPECT,
+     "AspTypeId for Circuit is "},
+    {IDS_TYPE_CIRCUIT_TYPE_NAME, IDS_TYPE_CIRCUIT_TYPE_DESCRIPTION, 3, IDS_TYPE_CIRCUIT_ASPECT,
+     "AspTypeId for Type Circuit is "},
+    {IDS_DBELEMENT_TYPE_NAME, IDS_DBELEMENT_TYPE_DESCRIPTION, 3, IDS_DBELEMENT_ASPECT,
+     "AspTypeId for DBELEMENT is "},
+    {IDS_DBSECTION_TYPE_NAME, IDS_DBSECTION_TYPE_DESCRIPTION, 2, IDS_DBSECTION_ASPECT,
+     "AspTypeId for DBS is "},
 }};
 
 const std::array<AspectTypeIndex, kAspectTypeCount> kNewMapRecordOrder{
@@ -20,36 +28,37 @@ const std::array<AspectTypeIndex, kAspectTypeCount> kNewMapRecordOrder{
 namespace {
 
 // Commands.
-constexpr NamedEntry kOpen{2028, 2065};
-constexpr NamedEntry kPrint{2074, 2075};
-constexpr NamedEntry kAttach{2081, 2082};
-constexpr NamedEntry kUpdateParameter{2085, 2086};
-constexpr NamedEntry kConvert{2087, 2088};
-constexpr NamedEntry kExtract{2089, 2090};
-constexpr NamedEntry kSplit{2091, 2092};
-constexpr NamedEntry kSetOptions{2093, 2094};
-constexpr NamedEntry kGenerateDB{2095, 2096};
-constexpr NamedEntry kLocateCircuit{57355, 57356};
-constexpr NamedEntry kConcatenate{2097, 2098};
-constexpr NamedEntry kInitialize{2099, 2100};
-constexpr NamedEntry kLockUnlock{2101, 2102};
-constexpr NamedEntry kUpdateQdlData{57361, 57362};
+constexpr NamedEntry kOpen{IDS_OPEN_COMMAND, IDS_OPEN_TEXT};
+constexpr NamedEntry kPrint{IDS_PRINT_COMMAND, IDS_PRINT_TEXT};
+constexpr NamedEntry kAttach{IDS_ATTACH_COMMAND, IDS_ATTACH_TEXT};
+constexpr NamedEntry kUpdateParameter{IDS_UPDATE_PARAMETER_COMMAND, IDS_UPDATE_PARAMETER_TEXT};
+constexpr NamedEntry kConvert{IDS_CONVERT_COMMAND, IDS_CONVERT_TEXT};
+constexpr NamedEntry kExtract{IDS_EXTRACT_COMMAND, IDS_EXTRACT_TEXT};
+constexpr NamedEntry kSplit{IDS_SPLIT_COMMAND, IDS_SPLIT_TEXT};
+constexpr NamedEntry kSetOptions{IDS_SET_OPTIONS_COMMAND, IDS_SET_OPTIONS_TEXT};
+constexpr NamedEntry kGenerateDB{IDS_GENERATE_DB_COMMAND, IDS_GENERATE_DB_TEXT};
+constexpr NamedEntry kLocateCircuit{IDS_LOCATE_CIRCUIT_COMMAND, IDS_LOCATE_CIRCUIT_TEXT};
+constexpr NamedEntry kConcatenate{IDS_CONCATENATE_COMMAND, IDS_CONCATENATE_TEXT};
+constexpr NamedEntry kInitialize{IDS_INITIALIZE_COMMAND, IDS_INITIALIZE_TEXT};
+constexpr NamedEntry kLockUnlock{IDS_LOCK_UNLOCK_COMMAND, IDS_LOCK_UNLOCK_TEXT};
+constexpr NamedEntry kUpdateQdlData{IDS_UPDATE_QDL_DATA_COMMAND, IDS_UPDATE_QDL_DATA_TEXT};
 
 // Views.
-constexpr NamedEntry kSummaryForm{2020, 2066};
-constexpr NamedEntry kNotesText{2023, 2067};
-constexpr NamedEntry kCircuitUsageList{2117, 2118};
-constexpr NamedEntry kHelp{57347, 57348};
-constexpr NamedEntry kNodeFunctionChart{2022, 2068};
-constexpr NamedEntry kSourceText{2021, 2069};
-constexpr NamedEntry kOnline{2025, 2071};
-constexpr NamedEntry kCommunicationConfiguration{2026, 2073};
-constexpr NamedEntry kFunctionChart{2027, 2072};
-constexpr NamedEntry kNodeList{2007, 2076};
-constexpr NamedEntry kCircuitList{2008, 2077};
-constexpr NamedEntry kTypeCircuitList{2009, 2078};
-constexpr NamedEntry kDocuments{2010, 2080};
-constexpr NamedEntry kDefaults{57349, 57350};
+constexpr NamedEntry kSummaryForm{IDS_SUMMARY_FORM_VIEW, IDS_SUMMARY_FORM_TEXT};
+constexpr NamedEntry kNotesText{IDS_NOTES_TEXT_VIEW, IDS_NOTES_TEXT_TEXT};
+constexpr NamedEntry kCircuitUsageList{IDS_CIRCUIT_USAGE_LIST_VIEW, IDS_CIRCUIT_USAGE_LIST_TEXT};
+constexpr NamedEntry kHelp{IDS_HELP_VIEW, IDS_HELP_TEXT};
+constexpr NamedEntry kNodeFunctionChart{IDS_NODE_FUNCTION_CHART_VIEW, IDS_NODE_FUNCTION_CHART_TEXT};
+constexpr NamedEntry kSourceText{IDS_SOURCE_TEXT_VIEW, IDS_SOURCE_TEXT_TEXT};
+constexpr NamedEntry kOnline{IDS_ONLINE_VIEW, IDS_ONLINE_TEXT};
+constexpr NamedEntry kCommunicationConfiguration{IDS_COMMUNICATION_CONFIGURATION_VIEW,
+                                                 IDS_COMMUNICATION_CONFIGURATION_TEXT};
+constexpr NamedEntry kFunctionChart{IDS_FUNCTION_CHART_VIEW, IDS_FUNCTION_CHART_TEXT};
+constexpr NamedEntry kNodeList{IDS_NODE_LIST_VIEW, IDS_NODE_LIST_TEXT};
+constexpr NamedEntry kCircuitList{IDS_CIRCUIT_LIST_VIEW, IDS_CIRCUIT_LIST_TEXT};
+constexpr NamedEntry kTypeCircuitList{IDS_TYPE_CIRCUIT_LIST_VIEW, IDS_TYPE_CIRCUIT_LIST_TEXT};
+constexpr NamedEntry kDocuments{IDS_DOCUMENTS_VIEW, IDS_DOCUMENTS_TEXT};
+constexpr NamedEntry kDefaults{IDS_DEFAULTS_VIEW, IDS_DEFAULTS_TEXT};
 
 std::vector<CommandViewEntry> BuildRegistrations() {
     std::vector<CommandViewEntry> all;

@@ -6,7 +6,6 @@
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
-#include "mapping/SessionResources.h"
 #include "platform/File.h"
 #include "project/ProjectAdminForCall.h"
 #include "project/ProjectCallTrace.h"
@@ -44,7 +43,7 @@ BOOL CVRNIMapping::VRNIPrepareProjectDelete(const std::string& strProject,
     }
     const bool keepsData = options.GetNotDeleteNodeData() != 0 ||
                            options.GetNotDeleteCIData() != 0 || options.GetNotDeleteTCData() != 0;
-    const UINT question = keepsData ? IDM_DELETE_OPTION_SET : IDM_DELETE_ALL_QUESTION;
+    const UINT question = keepsData ? IDM_PROJECT_DELETE_OPTION_QUESTION : IDM_PROJECT_DELETE_ALL_QUESTION;
     return GQuestionMessage(question, MB_YESNO) == IDYES ? TRUE : FALSE;
 }
 

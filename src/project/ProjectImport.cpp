@@ -6,7 +6,6 @@
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
-#include "mapping/SessionResources.h"
 #include "platform/File.h"
 #include "project/ProjectAdminForCall.h"
 #include "project/ProjectFiles.h"
@@ -20,7 +19,7 @@ BOOL CVRNIMapping::VRNIProjectImport(const std::string& strExported, const std::
     // Both names become file names inside the imported folder, the new one also the
     // folder's: a name that would lead elsewhere has no mapping file there.
     if (!IsProjectFolderName(strExported) || !IsProjectFolderName(strImported)) {
-        GErrorMessage(IDM_IMPORT_MAP_MISSING, MB_OK);
+        GErrorMessage(IDM_PROJECT_IMPORT_FAILED, MB_OK);
         return FALSE;
     }
     const std::string mapOld =
@@ -30,7 +29,7 @@ BOOL CVRNIMapping::VRNIProjectImport(const std::string& strExported, const std::
     TraceMessage(("VRNIProjectImport: pszMapFileOld is  " + mapOld + " ").c_str());
     TraceMessage(("VRNIProjectImport: pszMapFileNew is  " + mapNew + " ").c_str());
     if (!platform::FileExists(mapOld)) {
-        GErrorMessage(IDM_IMPORT_MAP_MISSING, MB_OK);
+        GErrorMessage(IDM_PROJECT_IMPORT_FAILED, MB_OK);
         return FALSE;
     }
     if (mapOld != mapNew) {

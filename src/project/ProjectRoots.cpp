@@ -5,9 +5,9 @@
 // a hole in the numbering hides everything after it.
 #include "project/ProjectRoots.h"
 
-#include "common/Log.h"
 #include "common/Message.h"
-#include "common/SuiteResourceIds.h"
+#include "common/ResourceIds.h"
+#include "common/SuiteDirectories.h"
 #include "platform/Help.h"
 #include "platform/Profile.h"
 

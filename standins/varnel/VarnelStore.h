@@ -7,6 +7,8 @@
 
 #include "VarnelTree.h"
 
+#include "EovrnVersion.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +19,7 @@ namespace varnel {
 using ObjectValues = std::vector<std::pair<std::string, std::string>>;
 
 // The Varnel version the server writes into the projects it makes.
-inline constexpr const char* kVarnelVersion = "4.1/0";
+inline constexpr const char* kVarnelVersion = eovrn::kVersionText;
 
 // Projects ------------------------------------------------------------------
 void CreateProject(const ProjectTree& tree);

@@ -46,10 +46,10 @@ TEST_F(OpenViewsTest, EachViewIsOpenedByItsVarnelMethod) {
         {1, "COMMUNICATION_CONFIGURATION", "N1", 49, {}, 0},
         {2, "SUMMARY_FORM", "C1", 40, {"C1", "2"}, IDM_SUMMARY_FORM_NOT_OPENED},
         {2, "SOURCE_TEXT", "C1", 44, {"C1", "2"}, IDM_SOURCE_TEXT_NOT_OPENED},
-        {2, "FUNCTION_CHART", "C1", 38, {"C1", "2"}, IDM_CHART_NOT_OPENED},
+        {2, "FUNCTION_CHART", "C1", 38, {"C1", "2"}, IDM_FUNCTION_CHART_NOT_OPENED},
         {3, "SUMMARY_FORM", "T1", 40, {"T1", "3"}, IDM_SUMMARY_FORM_NOT_OPENED},
         {3, "SOURCE_TEXT", "T1", 44, {"T1", "3"}, IDM_SOURCE_TEXT_NOT_OPENED},
-        {3, "FUNCTION_CHART", "T1", 38, {"T1", "3"}, IDM_CHART_NOT_OPENED},
+        {3, "FUNCTION_CHART", "T1", 38, {"T1", "3"}, IDM_FUNCTION_CHART_NOT_OPENED},
     };
     for (const auto& c : cases) {
         for (const bool done : {true, false}) {
@@ -81,8 +81,8 @@ TEST_F(OpenViewsTest, ViewsThatDoNotExistAndTypeCircuitsElsewhere) {
          "The command Circuit Usage List is not available in this version of the aspect "
          "system."},
         // A type circuit without its ini file here belongs to a library project.
-        {3, "SUMMARY_FORM", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_NOT_LOCAL, "x")},
-        {3, "NO_SUCH_VIEW", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_NOT_LOCAL, "x")},
+        {3, "SUMMARY_FORM", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, "x")},
+        {3, "NO_SUCH_VIEW", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, "x")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.typeNo) + " " + c.view);
@@ -135,7 +135,7 @@ TEST_F(OpenViewsTest, NodeChartFailures) {
     WriteVersion(NodeIni("N1"), "4.6/0");
     OpenWindow("Quendal - Circuit: P/C1");
     EXPECT_FALSE(Open(1, "NODE_FUNCTION_CHART", "N1"));
-    EXPECT_EQ(NumberedIds(), (std::vector<unsigned>{IDM_NO_QDL_VERSION, IDM_QDL_NOT_RUNNING,
+    EXPECT_EQ(NumberedIds(), (std::vector<unsigned>{IDM_NO_QDL_VERSION, IDM_QDL_NOT_STARTED,
                                                     IDM_DROP_NOT_REGISTERED}));
     EXPECT_FALSE(m_mapping.m_bDropRegistered);
     EXPECT_EQ(m_mapping.m_pDropHandler, nullptr);
@@ -170,7 +170,7 @@ TEST_F(OpenViewsTest, CircuitInstanceIsFoundByItsProgramAndOpenedInTheNodesChart
     EXPECT_EQ(QdlIni("QDLMode"), "<none>");
     // No chart window of the node: the handler is asked for and refused; the
     // instance is opened all the same.
-    EXPECT_EQ(NumberedIds(), std::vector<unsigned>(6, IDM_QDL_NOT_RUNNING));
+    EXPECT_EQ(NumberedIds(), std::vector<unsigned>(6, IDM_QDL_NOT_STARTED));
 
     // What the tool answers is the result; the connection ends either way.
     for (const DISPID failing : {Q::idFindInstance, Q::idOpenInstance}) {
@@ -201,7 +201,7 @@ TEST_F(OpenViewsTest, CircuitInNodeChartWithAToolStartedByProgId) {
     OpenWindow("Quendal - Node: P/N2");
     EXPECT_TRUE(Open(2, "NODE_FUNCTION_CHART", "C1", "n1", "PC1", "Pump1"));
     EXPECT_TRUE(m_tool->createdProgIds.empty());
-    EXPECT_EQ(Texts().back(), GLoadString(IDM_QDL_EXIT_OTHERS));
+    EXPECT_EQ(Texts().back(), GLoadString(IDM_QDL_RUNNING_EXCEPT_ONE));
 }
 
 TEST_F(OpenViewsTest, CircuitInNodeChartEndsQuietlyOrWithAMessage) {
@@ -213,7 +213,7 @@ TEST_F(OpenViewsTest, CircuitInNodeChartEndsQuietlyOrWithAMessage) {
     // The Varnel tool cannot open the node's chart.
     m_admin->answers[38] = false;
     EXPECT_FALSE(Open(2, "NODE_FUNCTION_CHART", "C1", "N1", "PC1", "Pump1"));
-    EXPECT_EQ(NumberedIds().back(), IDM_NODE_CHART_NOT_OPENED);
+    EXPECT_EQ(NumberedIds().back(), IDM_NODE_FUNCTION_CHART_NOT_OPENED);
     m_admin->answers[38] = true;
 
     // The tool is locked: a warning, no ExitAutomation, TRUE.

@@ -50,8 +50,8 @@ TEST_F(PrintViewsTest, ViewsThatDoNotExistAndTypeCircuitsElsewhere) {
          "View name  \"NODE_STRUCTURE_DOCUMENTS\" could not be found."},
         {1, "documents", FALSE, "View name  \"documents\" could not be found."},
         {7, "DOCUMENTS", FALSE, "VRN aspect type is not valid ( VRNNR= \"7\" )."},
-        {3, "DOCUMENTS", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_NOT_LOCAL, "x")},
-        {3, "NO_SUCH_VIEW", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_NOT_LOCAL, "x")},
+        {3, "DOCUMENTS", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, "x")},
+        {3, "NO_SUCH_VIEW", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, "x")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.typeNo) + " " + c.view);
@@ -82,7 +82,7 @@ TEST_F(PrintViewsTest, DocumentsOfEachModeArePrintedByTheTool) {
         {1, "DOCUMENTS", "n1", "N", nodes + "n1\\", nodes + "n1\\n1.ini",
          nodes + "N1\\N1.ODB!ASIAPI", IDM_NODE_DOCUMENTS_NOT_PRINTED},
         {1, "NODE_STRUCTURE_DOCUMENTS", "n1", "NS", nodes + "n1\\", nodes + "n1\\n1.ini", "",
-         IDM_STRUCTURE_DOCUMENTS_NOT_PRINTED},
+         IDM_NODE_STRUCTURE_DOCUMENTS_NOT_PRINTED},
         {2, "DOCUMENTS", "c1", "CI", nodes + "pr_ci\\cidata\\", nodes + "pr_ci\\cidata\\c1.ini",
          nodes + "pr_ci\\cidata\\C1.ODB!ASIAPI", IDM_CIRCUIT_DOCUMENTS_NOT_PRINTED},
         {3, "DOCUMENTS", "t1", "TC", nodes + "pr_tc\\tcdata\\", nodes + "pr_tc\\tcdata\\t1.ini",
@@ -127,12 +127,12 @@ TEST_F(PrintViewsTest, OpenToolWindowsSendTheUserToTheTool) {
         unsigned message; // 0: printed
         bool byProgId;
     } cases[] = {
-        {"4.6/0", "DOCUMENTS", {wanted}, IDM_QDL_PRINT_IN_TOOL, false},
+        {"4.6/0", "DOCUMENTS", {wanted}, IDM_QDL_STARTED_USE_PRINT, false},
         {"4.6/0", "DOCUMENTS", {other}, 0, false},
         {"4.6/0", "DOCUMENTS", {wanted, other}, 0, false},
-        {"4.5/0", "DOCUMENTS", {wanted}, IDM_QDL_PRINT_IN_TOOL, true},
-        {"4.5/0", "DOCUMENTS", {other}, IDM_QDL_EXIT_ALL, true},
-        {"4.5/0", "DOCUMENTS", {wanted, other}, IDM_QDL_EXIT_ALL, true},
+        {"4.5/0", "DOCUMENTS", {wanted}, IDM_QDL_STARTED_USE_PRINT, true},
+        {"4.5/0", "DOCUMENTS", {other}, IDM_QDL_RUNNING, true},
+        {"4.5/0", "DOCUMENTS", {wanted, other}, IDM_QDL_RUNNING, true},
         {"4.5/0", "DOCUMENTS", {}, 0, true},
         // Node structure documents never look at the windows.
         {"4.6/0", "NODE_STRUCTURE_DOCUMENTS", {wanted}, 0, true},
@@ -179,7 +179,7 @@ TEST_F(PrintViewsTest, ToolThatIsLockedOrCannotStart) {
     m_tool->errorCode = 8;
     EXPECT_FALSE(Print(2, "DOCUMENTS", "c1"));
     EXPECT_EQ(Texts().back(), "Quendal version 4.4/1 could not be started.\n" +
-                                  GLoadString(IDM_QDL_LOCKED_BY_OTHER));
+                                  GLoadString(IDM_QDL_LOCKED_BY_USER));
     EXPECT_EQ(m_boxes.Shown().back().title, "Orvani - LPS");
     EXPECT_TRUE(m_tool->calls.empty());
 

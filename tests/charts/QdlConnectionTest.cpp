@@ -203,7 +203,7 @@ TEST_F(QdlConnectionTest, OtherToolWindowsRefuseTheStart) {
         EXPECT_EQ(m_tool->createdProgIds.size(), refused ? 0u : 1u);
         EXPECT_EQ(m_boxes.Shown().size(), boxes + (refused ? 1 : 0));
         if (refused) {
-            EXPECT_EQ(m_boxes.Shown().back().text, GLoadString(IDM_QDL_EXIT_OTHERS));
+            EXPECT_EQ(m_boxes.Shown().back().text, GLoadString(IDM_QDL_RUNNING_EXCEPT_ONE));
             EXPECT_EQ(m_boxes.Shown().back().type & MB_ICONMASK, MB_ICONINFORMATION);
         } else {
             m_mapping.DisconnectQdl();
@@ -224,8 +224,8 @@ TEST_F(QdlConnectionTest, ToolThatCannotStartIsReportedAndLetGo) {
         std::string expected;
     } cases[] = {
         {false, 0, "", notStarted},
-        {true, 7, "", notStarted + GLoadString(IDM_QDL_WRONG_VERSION)},
-        {true, 8, "", notStarted + GLoadString(IDM_QDL_LOCKED_BY_OTHER)},
+        {true, 7, "", notStarted + GLoadString(IDM_QDL_VERSION_WRONG)},
+        {true, 8, "", notStarted + GLoadString(IDM_QDL_LOCKED_BY_USER)},
         {true, 7, "licence|expired", notStarted + "Reason: \"licence expired\"\n"},
         {true, 3, "", notStarted},
     };
@@ -255,14 +255,14 @@ TEST_F(QdlConnectionTest, FailuresBeforeTheToolRuns) {
     // The ODB file cannot be bound.
     WriteVersion(NodeIni("n1"), "4.6/0");
     EXPECT_EQ(Connect(QdlMode::node), QdlConnectResult::failed);
-    EXPECT_EQ(NumberedIds().back(), IDM_QDL_MONIKER_FAILED);
+    EXPECT_EQ(NumberedIds().back(), IDM_QDL_START_FAILED);
     EXPECT_EQ(Texts().back(), "Failed to start QDL with mode: \"N\"\n on project \"p\" and "
                               "object \"n1\".");
 
     // qdl.ini cannot be written: nothing else is tried.
     m_mapping.m_Brennikenv = m_root + "/no/such/folder";
     EXPECT_EQ(Connect(QdlMode::node), QdlConnectResult::failed);
-    EXPECT_EQ(NumberedIds().back(), IDM_ERROR_WRITING);
+    EXPECT_EQ(NumberedIds().back(), IDM_WRITE_ERROR);
     EXPECT_EQ(Texts().back(), "Error writing \"" + m_root + "/no/such/folder\\qdl.ini\".");
     EXPECT_TRUE(m_tool->calls.empty());
     EXPECT_FALSE(m_mapping.m_IQDL.IsAttached());
@@ -285,7 +285,7 @@ TEST_F(QdlConnectionTest, FailedToolOperationIsCountedLoggedAndAskedAbout) {
     const std::string inProject = m_root + "\\P\\nodes\\pr_ci\\cidata\\C1.lst";
     const std::string leaving = m_root + "\\P\\nodes\\..\\..\\secret.txt";
     const std::string cont = GLoadString(IDM_CONTINUE_QUESTION);
-    const std::string inspect = GLoadString(IDM_INSPECT_LIST_FILE);
+    const std::string inspect = GLoadString(IDM_LIST_FILE_QUESTION);
     const std::string listed = "See List File: \"" + inProject + "\"\n";
     const struct {
         const char* name;

@@ -2,7 +2,7 @@
 // characters of "LastVerifyVRN".
 #include "common/EOOptions.h"
 
-#include "common/SuiteFixture.h"
+#include "support/SuiteFixture.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ protected:
         std::filesystem::create_directories(Root() + "/P1");
         ASSERT_TRUE(m_options.SetPath(Root(), "P1"));
     }
-    void WriteOptions(const std::string& text) { WriteFile(Root() + "/P1/P1.INI", text); }
+    void WriteOptions(const std::string& text) { WriteText(Root() + "/P1/P1.INI", text); }
 
     CEOOptions m_options;
 };
@@ -53,10 +53,11 @@ TEST_F(EOOptionsTest, MissingFileGivesDefaults) {
 
 TEST_F(EOOptionsTest, EachKeyIsReadFromItsSection) {
     for (const KeyCase& k : kKeys) {
+        SCOPED_TRACE(k.key);
         // The same key in another section must not be taken.
         WriteOptions(std::string("[Other]\n") + k.key + "=9\n[" + k.section + "]\n" + k.key +
                      "=3\n");
-        EXPECT_EQ(k.read(m_options), 3u) << k.key;
+        EXPECT_EQ(k.read(m_options), 3u);
     }
 }
 

@@ -1,7 +1,8 @@
 // The parameter log: switches, append mode across commands, record layout, trace.
 #include "common/Log.h"
+#include "common/SuiteDirectories.h"
 
-#include "common/SuiteFixture.h"
+#include "support/SuiteFixture.h"
 
 #include <regex>
 
@@ -10,7 +11,7 @@ namespace {
 class LogTest : public SuiteFixture {
 protected:
     void SetSwitches(const std::string& lines) {
-        WriteFile(EnvDir() + "/vrn.ini", "[SetVrnMessage]\n" + lines);
+        WriteText(EnvDir() + "/vrn.ini", "[SetVrnMessage]\n" + lines);
     }
     std::string LogPath() const { return TempDir() + "/parqdl.log"; }
 
@@ -37,7 +38,7 @@ const std::string kHeader = R"(\n    Logfile of  Varnel / EOVRN, Start Time: )"
 TEST_F(LogTest, WithoutTheSwitchCommandsOfAProcessAppend) {
     EXPECT_EQ(Command("first command"), 2);
     EXPECT_EQ(Command("second command"), 2);
-    const std::string log = ReadFile(LogPath());
+    const std::string log = ReadText(LogPath());
     EXPECT_EQ(Count(log, "Logfile of  Varnel / EOVRN"), 2u);
     EXPECT_LT(log.find("first command"), log.rfind("Logfile of"));
     EXPECT_TRUE(std::regex_match(
@@ -49,7 +50,7 @@ TEST_F(LogTest, SwitchOneStartsTheFileAnewEachCommand) {
     SetSwitches("PrintLogfile=1\n");
     EXPECT_EQ(Command("first command"), 1);
     EXPECT_EQ(Command("second command"), 1);
-    const std::string log = ReadFile(LogPath());
+    const std::string log = ReadText(LogPath());
     EXPECT_EQ(Count(log, "Logfile of"), 1u);
     EXPECT_EQ(log.find("first command"), std::string::npos);
     EXPECT_TRUE(std::regex_match(log, std::regex(kHeader + R"(\n    second command)"))) << log;
@@ -69,7 +70,7 @@ TEST_F(LogTest, RecordsAreIndentedByDepth) {
     SetSwitches("PrintLogfile=1\n");
     ReadLogSwitch();
     ASSERT_EQ(OpenLogFile(), 1);
-    const std::string before = ReadFile(LogPath());
+    const std::string before = ReadText(LogPath());
     WriteLog(LOG_TEXT, "depth %d", 0);
     WriteLog(LOG_ENTER, "One");
     WriteLog(LOG_TEXT, "depth %d", 1);
@@ -80,7 +81,7 @@ TEST_F(LogTest, RecordsAreIndentedByDepth) {
     WriteLog(LOG_LEAVE, "Two");
     WriteLog(LOG_LEAVE, "One");
     CloseLogFile();
-    EXPECT_EQ(ReadFile(LogPath()).substr(before.size()), "\n    depth 0"
+    EXPECT_EQ(ReadText(LogPath()).substr(before.size()), "\n    depth 0"
                                                          "\n>>> One"
                                                          "\n    depth 1"
                                                          "\n    >>> Two"
@@ -95,57 +96,58 @@ TEST_F(LogTest, TextIsCutTo399Characters) {
     SetSwitches("PrintLogfile=1\n");
     ReadLogSwitch();
     ASSERT_EQ(OpenLogFile(), 1);
-    const std::string before = ReadFile(LogPath());
+    const std::string before = ReadText(LogPath());
     WriteLog(LOG_TEXT, "%s", std::string(500, 'x').c_str());
     CloseLogFile();
-    EXPECT_EQ(ReadFile(LogPath()).substr(before.size()), "\n    " + std::string(399, 'x'));
+    EXPECT_EQ(ReadText(LogPath()).substr(before.size()), "\n    " + std::string(399, 'x'));
 }
 
 TEST_F(LogTest, DirectoriesComeFromTheEnvironment) {
     EXPECT_EQ(GetEnvDirectory(), EnvDir());
     EXPECT_EQ(GetTempDirectory(), TempDir());
-    unsetenv("TEMP");
-    setenv("TMP", (TempDir() + "/tmp").c_str(), 1);
+    m_environment.Unset("TEMP");
+    m_environment.Set("TMP", TempDir() + "/tmp");
     EXPECT_EQ(GetTempDirectory(), TempDir() + "/tmp");
-    unsetenv("TMP");
-    unsetenv("TESSARENV");
+    m_environment.Unset("TMP");
+    m_environment.Unset("TESSARENV");
     EXPECT_EQ(GetTempDirectory(), "C:\\TEMP");
     EXPECT_EQ(GetEnvDirectory(), "c:\\tessarenv");
 }
 
 TEST_F(LogTest, LogGoesToTmpWhenTempIsUnset) {
     SetSwitches("PrintLogfile=1\n");
-    unsetenv("TEMP");
-    setenv("TMP", Root().c_str(), 1);
+    m_environment.Unset("TEMP");
+    m_environment.Set("TMP", Root());
     Command("in tmp");
-    EXPECT_NE(ReadFile(Root() + "/parqdl.log").find("in tmp"), std::string::npos);
+    EXPECT_NE(ReadText(Root() + "/parqdl.log").find("in tmp"), std::string::npos);
 }
 
 TEST_F(LogTest, AFileThatCannotBeOpenedIsReportedAndSkipped) {
     SetSwitches("PrintLogfile=1\n");
-    setenv("TEMP", (Root() + "/no/such/folder").c_str(), 1);
+    m_environment.Set("TEMP", Root() + "/no/such/folder");
     ReadLogSwitch();
     EXPECT_EQ(OpenLogFile(), -1);
     EXPECT_TRUE(WriteLog(LOG_TEXT, "skipped"));
     CloseLogFile();
-    ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].title, "OpenLogFile");
-    EXPECT_EQ(m_boxes[0].text, "cannot open logfile " + Root() + "/no/such/folder\\parqdl.log");
-    EXPECT_EQ(m_boxes[0].type, MB_OK);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].title, "OpenLogFile");
+    EXPECT_EQ(m_boxes.Shown()[0].text,
+              "cannot open logfile " + Root() + "/no/such/folder\\parqdl.log");
+    EXPECT_EQ(m_boxes.Shown()[0].type, MB_OK);
 }
 
 TEST_F(LogTest, TraceBoxesFollowTheSwitch) {
     ReadTraceSwitch();
     TraceMessage("hidden");
-    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
 
     SetSwitches("SetVrnMsg=1\n");
     ReadTraceSwitch();
     TraceMessage("shown");
-    ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes[0].title, "Varnel");
-    EXPECT_EQ(m_boxes[0].text, "shown");
-    EXPECT_EQ(m_boxes[0].type, MB_ICONEXCLAMATION | MB_OK);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].title, "Varnel");
+    EXPECT_EQ(m_boxes.Shown()[0].text, "shown");
+    EXPECT_EQ(m_boxes.Shown()[0].type, MB_ICONEXCLAMATION | MB_OK);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/Profile.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextFiles.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -40,12 +42,12 @@ TEST_F(MessageTest, TitleAndIconFollowTheFunction) {
         {"warning 0x31", GWarningMessage, 0x31, "Orvani - LPS #00035", 0x31},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
         c.show(35, c.callerType);
-        ASSERT_FALSE(boxes.Shown().empty()) << c.function;
-        EXPECT_EQ(boxes.Shown().back().title, c.title) << c.function;
-        EXPECT_EQ(boxes.Shown().back().type, c.type) << c.function;
-        EXPECT_EQ(boxes.Shown().back().text, "Initialize Circuit or DB Section aspect failed.")
-            << c.function;
+        ASSERT_FALSE(boxes.Shown().empty());
+        EXPECT_EQ(boxes.Shown().back().title, c.title);
+        EXPECT_EQ(boxes.Shown().back().type, c.type);
+        EXPECT_EQ(boxes.Shown().back().text, "Initialize Circuit or DB Section aspect failed.");
     }
     // The application keeps its own name once the box is gone.
     EXPECT_STREQ(AfxGetApp()->m_pszAppName, "Orvani - LPS");
@@ -106,18 +108,12 @@ TEST_F(MessageTest, ExceptionReportsNameTheClassAndTheCause) {
         {std::make_unique<CResourceException>(), "ResourceException\nModule: GMESSAGE.CPP, Line 7"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         GReportException("c:\\src\\GMESSAGE.CPP", 7, *c.exception);
         EXPECT_EQ(boxes.Shown().back().text, std::string(c.text).substr(0, 127));
         EXPECT_EQ(boxes.Shown().back().title, "Orvani - LPS");
         EXPECT_EQ(boxes.Shown().back().type, MB_ICONSTOP);
     }
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(FatalError, IsShownRecordedAndEndsTheProcess) {
@@ -146,10 +142,10 @@ TEST(FatalError, IsShownRecordedAndEndsTheProcess) {
     GetPrivateProfileStringA("FatalError", "Line4", "<none>", value, sizeof value, profile.c_str());
     EXPECT_STREQ(value, "<none>");
 
-    const std::string events = ReadFile(folder / "events.jsonl");
+    const std::string events = ReadText(folder / "events.jsonl");
     EXPECT_NE(events.find("\"source\":\"Tessaro\""), std::string::npos);
     EXPECT_NE(events.find("\"event\":8193"), std::string::npos); // 0x2001
-    EXPECT_NE(ReadFile(folder / "boxes.jsonl").find("\"title\":\"Fatal Error\""),
+    EXPECT_NE(ReadText(folder / "boxes.jsonl").find("\"title\":\"Fatal Error\""),
               std::string::npos);
 }
 
@@ -162,7 +158,7 @@ TEST(FatalError, AMissingMessageTextEndsTheProcess) {
     ASSERT_TRUE(GMessageInit(nullptr, 0));
     EXPECT_EXIT(GErrorMessage(0x6000, MB_OK), ::testing::ExitedWithCode(3), "");
     // The exception report, then the fatal error naming the message id.
-    const std::string events = ReadFile(folder / "events.jsonl");
+    const std::string events = ReadText(folder / "events.jsonl");
     EXPECT_NE(events.find("\"event\":8449"), std::string::npos); // 0x2101
     EXPECT_NE(events.find("\"event\":8193"), std::string::npos);
 }

@@ -4,7 +4,7 @@
 #include "common/VersionResource.h"
 #include "platform/VersionElfImage.h"
 
-#include "common/SuiteFixture.h"
+#include "support/SuiteFixture.h"
 
 #include <cstdlib>
 
@@ -35,12 +35,12 @@ TEST(VersionTextTest, DerivedFromTheFileVersion) {
         {4, 1, 0, 1500, "4.1/1B0/0", GVersionInfo::preReleaseB},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.build);
         GVersionInfo::Kind kind = GVersionInfo::notDerived;
         EXPECT_EQ(
             GVersionInfo::DeriveVersionText(FixedInfo(c.major, c.minor, c.service, c.build), kind),
-            c.text)
-            << c.build;
-        EXPECT_EQ(kind, c.kind) << c.build;
+            c.text);
+        EXPECT_EQ(kind, c.kind);
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(VersionInfoTest, NoTranslationMeansNoTexts) {
 }
 
 TEST_F(VersionInfoTest, FilesWithoutVersionAreNotValid) {
-    WriteFile(Root() + "/plain.txt", "no version here");
+    WriteText(Root() + "/plain.txt", "no version here");
     GVersionInfo info;
     ASSERT_TRUE(info.IsValid());
     for (const std::string& path : {Root() + "/plain.txt", Root() + "/missing.so"}) {

@@ -11,6 +11,7 @@
 #include "platform/Profile.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 #include "tarnway/HostFixture.h"
 #include "tarnway/HostReport.h"
 

@@ -68,9 +68,10 @@ TEST_F(HostQueries, CustomerIdentity) {
         {"+", "A1", "K1", "Pump default"},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.relRefDes);
         ASSERT_TRUE(
             m_conn.GetEOCustomerIdentity(m_circuit, row.prefix, row.relRefDes, name, description));
-        EXPECT_EQ(name, row.name) << row.relRefDes;
+        EXPECT_EQ(name, row.name);
         EXPECT_EQ(description, row.description);
     }
     EXPECT_FALSE(m_conn.GetEOCustomerIdentity(9999, "", "", name, description));

@@ -164,11 +164,12 @@ TEST_F(DispatcherTest, RefusalsNameTheirMessageAndRunNoWorker) {
         {"unknown command", 15, NCS, 2, FALSE, 154},
     };
     for (const auto& c : cases) {
-        m_boxes->shown.clear();
-        EXPECT_EQ(Dispatch(c.command, c.typeId, c.instId), c.result) << c.what;
-        EXPECT_EQ(LastMessageId(), c.message) << c.what;
-        EXPECT_TRUE(dispatcher->calls.empty()) << c.what;
-        EXPECT_FALSE(LockFileExists()) << c.what;
+        SCOPED_TRACE(c.what);
+        m_boxes.ForgetShown();
+        EXPECT_EQ(Dispatch(c.command, c.typeId, c.instId), c.result);
+        EXPECT_EQ(LastMessageId(), c.message);
+        EXPECT_TRUE(dispatcher->calls.empty());
+        EXPECT_FALSE(LockFileExists());
     }
 }
 
@@ -177,9 +178,9 @@ TEST_F(DispatcherTest, CreateNeedsTheProjectDefaultsFirst) {
     EXPECT_EQ(LastMessageId(), 146u);
     EXPECT_EQ(Dispatch(CMD_OPEN, PD, 1), FALSE); // not mapped: nothing to open
     AddInstances({Record(PD, 0, 1, "P")});
-    m_boxes->shown.clear();
+    m_boxes.ForgetShown();
     EXPECT_EQ(Dispatch(CMD_CREATE, NCS, 2), TRUE);
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
 }
 
 TEST_F(DispatcherTest, CreateAddsTheNewObjectsRecord) {
@@ -250,9 +251,9 @@ TEST_F(DispatcherTest, AnExceptionInAWorkerIsReportedAndGivesTheLockBack) {
     const auto before = FileBytes(m_mapPath);
     dispatcher->throwFileError = true;
     EXPECT_EQ(Dispatch(CMD_DELETE, NCS, 2), FALSE);
-    ASSERT_FALSE(m_boxes->shown.empty());
-    EXPECT_EQ(m_boxes->shown.back().text.rfind("FileException\n", 0), 0u);
-    EXPECT_NE(m_boxes->shown.back().text.find("Cannot access the file."), std::string::npos);
+    ASSERT_FALSE(m_boxes.Shown().empty());
+    EXPECT_EQ(m_boxes.Shown().back().text.rfind("FileException\n", 0), 0u);
+    EXPECT_NE(m_boxes.Shown().back().text.find("Cannot access the file."), std::string::npos);
     EXPECT_FALSE(LockFileExists());
     EXPECT_EQ(FileBytes(m_mapPath), before);
 }

@@ -4,19 +4,7 @@
 #include "common/StringTable.h"
 #include "platform/File.h"
 
-#include <random>
-
 namespace maptest {
-
-int ScriptedBoxes::Answer(const platform::MessageBoxRequest& box) {
-    m_script->shown.push_back(box);
-    if (!m_script->answers.empty()) {
-        const int answer = m_script->answers.front();
-        m_script->answers.pop_front();
-        return answer;
-    }
-    return (box.type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
-}
 
 CMapParam Record(std::int32_t typeId, std::int32_t typeNo, std::int32_t instId, std::string name,
                  std::string node, std::string progItem, std::string instance) {
@@ -38,21 +26,16 @@ const CMapParam kAspectTypes[6] = {
 };
 
 void MapFileTest::SetUp() {
-    std::random_device random;
-    m_folder =
-        ::testing::TempDir() + "mapfile-" + std::to_string(random()) + std::to_string(random());
+    m_folder = m_root.Path();
     m_projectFolder = m_folder + "/P";
     ASSERT_TRUE(platform::CreateDirectories(m_projectFolder));
     m_mapPath = m_projectFolder + "/P.map";
     m_lockPath = m_projectFolder + "/P.lck";
-    m_boxes = std::make_shared<BoxScript>();
-    platform::SetMessageBoxProvider(std::make_unique<ScriptedBoxes>(m_boxes));
     m_mapping = Client();
 }
 
 void MapFileTest::TearDown() {
     m_mapping.reset();
-    platform::RemoveDirectoryTree(m_folder);
 }
 
 std::unique_ptr<CVRNIMapping> MapFileTest::Client() const {
@@ -103,10 +86,10 @@ std::string MapFileTest::MessageText(UINT id) const {
 }
 
 unsigned MapFileTest::LastMessageId() const {
-    if (m_boxes->shown.empty()) {
+    if (m_boxes.Shown().empty()) {
         return 0;
     }
-    const std::string& title = m_boxes->shown.back().title;
+    const std::string& title = m_boxes.Shown().back().title;
     const auto hash = title.find('#');
     return hash == std::string::npos ? 0
                                      : static_cast<unsigned>(std::stoul(title.substr(hash + 1)));

@@ -3,33 +3,17 @@
 #pragma once
 
 #include "mapping/VRNIMapping.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingBoxes.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace maptest {
-
-// Boxes answered from a queue; when it runs out, Yes/No boxes get No and others OK, so
-// that no retry question loops. Every box shown is kept.
-struct BoxScript {
-    std::deque<int> answers;
-    std::vector<platform::MessageBoxRequest> shown;
-};
-
-class ScriptedBoxes : public platform::MessageBoxProvider {
-public:
-    explicit ScriptedBoxes(std::shared_ptr<BoxScript> script) : m_script(std::move(script)) {}
-    int Answer(const platform::MessageBoxRequest& box) override;
-
-private:
-    std::shared_ptr<BoxScript> m_script;
-};
 
 CMapParam Record(std::int32_t typeId, std::int32_t typeNo, std::int32_t instId, std::string name,
                  std::string node = "0", std::string progItem = "0", std::string instance = "0");
@@ -57,12 +41,14 @@ protected:
     // The message id in the title of the last box, 0 for an unnumbered one or none.
     unsigned LastMessageId() const;
 
+    TemporaryFolder m_root;
     std::string m_folder; // the project root R; the project is R/P
     std::string m_projectFolder;
     std::string m_mapPath;
     std::string m_lockPath;
     std::unique_ptr<CVRNIMapping> m_mapping;
-    std::shared_ptr<BoxScript> m_boxes;
+    // When the script runs out, Yes/No boxes get No, so that no retry question loops.
+    RecordingBoxes m_boxes{RecordingBoxes::WhenOutOfAnswers::declineQuestions};
 };
 
 } // namespace maptest

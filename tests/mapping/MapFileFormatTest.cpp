@@ -64,7 +64,7 @@ TEST_F(MapFileTest, AReloadReplacesTheListWithWhatTheFileHolds) {
     EXPECT_EQ(m_mapping->m_MapList.size(), 8u);
     std::string name;
     EXPECT_FALSE(m_mapping->FindNameByAspInstId(12, name));
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
 }
 
 struct DamageCase {
@@ -93,12 +93,12 @@ TEST_F(MapFileTest, ADamagedFileFailsTheReloadWithItsNameAndLeavesNoLock) {
             Bytes damaged = good;
             c.damage(damaged);
             WriteBytes(m_mapPath, damaged);
-            m_boxes->shown.clear();
+            m_boxes.ForgetShown();
 
             EXPECT_FALSE(m_mapping->ReadAgainMapFile(readOnly));
-            ASSERT_EQ(m_boxes->shown.size(), 1u);
-            EXPECT_EQ(m_boxes->shown[0].title, "Orvani - LPS #00226");
-            EXPECT_EQ(m_boxes->shown[0].text, expectedText);
+            ASSERT_EQ(m_boxes.Shown().size(), 1u);
+            EXPECT_EQ(m_boxes.Shown()[0].title, "Orvani - LPS #00226");
+            EXPECT_EQ(m_boxes.Shown()[0].text, expectedText);
             EXPECT_FALSE(LockFileExists());
             EXPECT_EQ(m_mapping->m_MapList.size(), 7u) << "the list keeps the last good map";
         }
@@ -115,9 +115,9 @@ TEST_F(MapFileTest, AMapBeyondTheCountsRangeIsRefusedAndTheFileKept) {
     }
 
     EXPECT_FALSE(m_mapping->WriteMapFile(FALSE));
-    ASSERT_EQ(m_boxes->shown.size(), 1u);
-    EXPECT_EQ(m_boxes->shown[0].title, "Orvani - LPS #00225");
-    EXPECT_NE(m_boxes->shown[0].text.find(m_mapPath), std::string::npos);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].title, "Orvani - LPS #00225");
+    EXPECT_NE(m_boxes.Shown()[0].text.find(m_mapPath), std::string::npos);
     EXPECT_EQ(FileBytes(m_mapPath), before);
     EXPECT_FALSE(LockFileExists()) << "the abandoned change gives the lock back";
 
@@ -144,11 +144,11 @@ TEST_F(MapFileTest, AWriteThatCannotBeMadeIsReportedAndGivesTheLockBack) {
     ASSERT_TRUE(platform::CreateDirectory(m_mapPath));
 
     EXPECT_FALSE(m_mapping->WriteMapFile(FALSE));
-    ASSERT_EQ(m_boxes->shown.size(), 1u);
-    EXPECT_EQ(m_boxes->shown[0].title, "Orvani - LPS #00227");
-    EXPECT_EQ(m_boxes->shown[0].text, "Mapping file " + m_mapPath +
-                                          " could not be written. The change was not saved; "
-                                          "the file is unchanged.");
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].title, "Orvani - LPS #00227");
+    EXPECT_EQ(m_boxes.Shown()[0].text, "Mapping file " + m_mapPath +
+                                           " could not be written. The change was not saved; "
+                                           "the file is unchanged.");
     EXPECT_FALSE(LockFileExists());
     EXPECT_TRUE(platform::DirectoryExists(m_mapPath));
 }
@@ -159,8 +159,8 @@ TEST_F(MapFileTest, AMissingMapIsReportedByEveryOperationThatNeedsIt) {
     EXPECT_FALSE(m_mapping->ReadAgainMapFile(TRUE));
     EXPECT_FALSE(m_mapping->ReadAgainMapFile(FALSE));
     EXPECT_FALSE(m_mapping->WriteMapFile(FALSE));
-    ASSERT_EQ(m_boxes->shown.size(), 3u);
-    for (const auto& box : m_boxes->shown) {
+    ASSERT_EQ(m_boxes.Shown().size(), 3u);
+    for (const auto& box : m_boxes.Shown()) {
         EXPECT_EQ(box.title, "Orvani - LPS #00002");
         EXPECT_EQ(box.text, expected);
     }

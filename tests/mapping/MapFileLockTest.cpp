@@ -17,7 +17,7 @@ protected:
         MapFileTest::SetUp();
         CreateProjectMap();
         AddInstances({Record(103, 2, 21, "CI21"), Record(103, 2, 22, "CI22", "N1", "P1", "I1")});
-        m_boxes->shown.clear();
+        m_boxes.ForgetShown();
     }
 
     void ExpectRetryQuestion(const platform::MessageBoxRequest& box, UINT reason) const {
@@ -38,17 +38,17 @@ protected:
 
 TEST_F(MapFileLockTest, AnotherClientsLockFileAsksToRetryAndNoLeavesItAlone) {
     MakeLockFile();
-    m_boxes->answers = {IDYES, IDNO};
+    m_boxes.Answer({IDYES, IDNO});
     EXPECT_FALSE(m_mapping->ReadAgainMapFile(FALSE));
-    ASSERT_EQ(m_boxes->shown.size(), 2u) << "Yes looks again, No gives up";
-    ExpectRetryQuestion(m_boxes->shown[0], 196);
-    ExpectRetryQuestion(m_boxes->shown[1], 196);
+    ASSERT_EQ(m_boxes.Shown().size(), 2u) << "Yes looks again, No gives up";
+    ExpectRetryQuestion(m_boxes.Shown()[0], 196);
+    ExpectRetryQuestion(m_boxes.Shown()[1], 196);
     EXPECT_TRUE(LockFileExists());
 
     // A reader is not held up by the lock file.
-    m_boxes->shown.clear();
+    m_boxes.ForgetShown();
     EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
     EXPECT_EQ(m_mapping->m_MapList.size(), 9u);
 }
 
@@ -62,7 +62,7 @@ TEST_F(MapFileLockTest, TheLockLastsFromTheChangeReloadUntilTheWriteGivesItBack)
     EXPECT_TRUE(LockFileExists());
     ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
     EXPECT_FALSE(LockFileExists());
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
 }
 
 TEST_F(MapFileLockTest, UpdateMapRecordPlacesACircuitAndReleasesTheLockByItsMode) {
@@ -90,7 +90,7 @@ TEST_F(MapFileLockTest, UpdateMapRecordPlacesACircuitAndReleasesTheLockByItsMode
     }
     ASSERT_TRUE(other->ReadAgainMapFile(TRUE));
     EXPECT_TRUE(other->IsNotInserted(22));
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
 }
 
 TEST_F(MapFileLockTest, AWriterInProgressKeepsReadersAndChangersOut) {
@@ -98,17 +98,17 @@ TEST_F(MapFileLockTest, AWriterInProgressKeepsReadersAndChangersOut) {
     platform::File writer = mapfile::LockMapSharing(m_mapPath, platform::FileShare::exclusive);
     for (BOOL readOnly : {TRUE, FALSE}) {
         SCOPED_TRACE(readOnly);
-        m_boxes->shown.clear();
-        m_boxes->answers = {IDYES, IDNO};
+        m_boxes.ForgetShown();
+        m_boxes.Answer({IDYES, IDNO});
         EXPECT_FALSE(m_mapping->ReadAgainMapFile(readOnly));
-        ASSERT_EQ(m_boxes->shown.size(), 2u);
-        ExpectRetryQuestion(m_boxes->shown[1], 193);
+        ASSERT_EQ(m_boxes.Shown().size(), 2u);
+        ExpectRetryQuestion(m_boxes.Shown()[1], 193);
         EXPECT_FALSE(LockFileExists());
     }
-    m_boxes->shown.clear();
+    m_boxes.ForgetShown();
     EXPECT_FALSE(m_mapping->WriteMapFile(TRUE));
-    ASSERT_EQ(m_boxes->shown.size(), 1u);
-    ExpectRetryQuestion(m_boxes->shown[0], 193);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    ExpectRetryQuestion(m_boxes.Shown()[0], 193);
 
     writer.Close();
     EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
@@ -117,12 +117,12 @@ TEST_F(MapFileLockTest, AWriterInProgressKeepsReadersAndChangersOut) {
 TEST_F(MapFileLockTest, AReaderKeepsWritersOutButNotOtherReaders) {
     platform::File reader = mapfile::LockMapSharing(m_mapPath, platform::FileShare::denyWrite);
     EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
 
     EXPECT_FALSE(m_mapping->WriteMapFile(FALSE));
     EXPECT_FALSE(m_mapping->AddAspectTypeRecord(107, 2, "Extra"));
-    ASSERT_EQ(m_boxes->shown.size(), 1u) << "only WriteMapFile asks";
-    ExpectRetryQuestion(m_boxes->shown[0], 193);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u) << "only WriteMapFile asks";
+    ExpectRetryQuestion(m_boxes.Shown()[0], 193);
     EXPECT_EQ(m_mapping->m_MapList.size(), 9u) << "the refused type record is not kept";
 
     // Once the reader is done, a change goes through.

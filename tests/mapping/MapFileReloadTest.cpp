@@ -16,7 +16,7 @@ protected:
         MapFileTest::SetUp();
         CreateProjectMap();
         AddInstances({Record(103, 2, 21, "CI21"), Record(103, 2, 22, "CI22")});
-        m_boxes->shown.clear();
+        m_boxes.ForgetShown();
     }
 
     std::string NameOf(LONG instId) const {
@@ -64,7 +64,7 @@ TEST_F(MapFileReloadTest, TheNextReloadSeesAnotherClientsChange) {
             }
         }
     }
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
 }
 
 TEST_F(MapFileReloadTest, AnUnchangedMapIsReloadedUnderTheWholeLockProtocol) {
@@ -72,10 +72,10 @@ TEST_F(MapFileReloadTest, AnUnchangedMapIsReloadedUnderTheWholeLockProtocol) {
     auto other = Client();
     ASSERT_TRUE(other->ReadAgainMapFile(FALSE)); // another client holds the lock
 
-    m_boxes->answers = {IDNO};
+    m_boxes.Answer({IDNO});
     EXPECT_FALSE(m_mapping->ReadAgainMapFile(FALSE));
-    ASSERT_EQ(m_boxes->shown.size(), 1u) << "the retry question is asked all the same";
-    EXPECT_EQ(m_boxes->shown[0].text, MessageText(196) + MessageText(194));
+    ASSERT_EQ(m_boxes.Shown().size(), 1u) << "the retry question is asked all the same";
+    EXPECT_EQ(m_boxes.Shown()[0].text, MessageText(196) + MessageText(194));
     ASSERT_TRUE(other->WriteMapFile(FALSE));
 
     ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
@@ -91,7 +91,7 @@ TEST_F(MapFileReloadTest, AListChangedButNotWrittenIsReadAgain) {
     while (m_mapping->m_MapList.size() <= kMaxMapRecords) {
         m_mapping->m_MapList.push_back(std::make_unique<CMapParam>(Record(103, 2, 1, "C")));
     }
-    m_boxes->answers = {IDOK};
+    m_boxes.Answer({IDOK});
     EXPECT_FALSE(m_mapping->WriteMapFile(FALSE)) << "a count the file cannot hold is refused";
 
     ASSERT_TRUE(m_mapping->ReadAgainMapFile(TRUE));

@@ -21,8 +21,11 @@ protected:
         if (!m_other.Available()) {
             GTEST_SKIP() << "only a test run as root can act as a second user";
         }
+        // The temporary folder is the first user's own; the second reaches the
+        // project through it as through any project root.
+        Allow(m_folder, 0755);
         CreateProjectMap(); // by the first user, who made the project
-        m_boxes->shown.clear();
+        m_boxes.ForgetShown();
     }
 
     void Allow(const std::string& path, unsigned mode) const {
@@ -42,7 +45,7 @@ TEST_F(MapFileUsersTest, AUserWhoMayChangeTheMapChangesIt) {
     EXPECT_TRUE(other->WriteMapFile(FALSE));
     m_other.Leave();
 
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
     EXPECT_FALSE(LockFileExists());
     ASSERT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
     EXPECT_EQ(m_mapping->m_MapList.back()->m_strName, "CI30");
@@ -57,8 +60,8 @@ TEST_F(MapFileUsersTest, AUserWhoMayOnlyReadReadsInAFolderWhereNoCompanionWasMad
     EXPECT_FALSE(other->ConvertBinaryToText("P", m_folder)) << "the folder is not its";
     m_other.Leave();
     EXPECT_EQ(other->m_MapList.size(), 7u);
-    ASSERT_FALSE(m_boxes->shown.empty());
-    EXPECT_EQ(m_boxes->shown.front().text,
+    ASSERT_FALSE(m_boxes.Shown().empty());
+    EXPECT_EQ(m_boxes.Shown().front().text,
               "ConvertBinaryToText: I am before CArchive befor read map")
         << "reading the map was no problem";
 }
@@ -73,8 +76,8 @@ TEST_F(MapFileUsersTest, AUserWhoMayNotChangeTheMapIsToldSoAndNotAskedToWait) {
     EXPECT_FALSE(other->WriteMapFile(FALSE));
     m_other.Leave();
 
-    ASSERT_EQ(m_boxes->shown.size(), 2u);
-    for (const auto& box : m_boxes->shown) {
+    ASSERT_EQ(m_boxes.Shown().size(), 2u);
+    for (const auto& box : m_boxes.Shown()) {
         EXPECT_EQ(box.title, "Orvani - LPS #00232");
         EXPECT_NE(box.text.find(m_mapPath), std::string::npos) << box.text;
     }
@@ -87,8 +90,8 @@ TEST_F(MapFileUsersTest, AMapTheUserMayNotReadIsReportedWithItsName) {
     EXPECT_FALSE(other->ReadAgainMapFile(TRUE));
     m_other.Leave();
     EXPECT_EQ(LastMessageId(), 232u);
-    ASSERT_EQ(m_boxes->shown.size(), 1u);
-    EXPECT_NE(m_boxes->shown[0].text.find(m_mapPath), std::string::npos);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_NE(m_boxes.Shown()[0].text.find(m_mapPath), std::string::npos);
 }
 
 } // namespace

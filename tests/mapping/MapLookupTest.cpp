@@ -85,7 +85,8 @@ TEST_F(MapLookupTest, IsNotInsertedForNodeNamesZeroBlankAndEmpty) {
         BOOL notInserted;
     } cases[] = {{32, FALSE}, {33, TRUE}, {34, TRUE}, {35, TRUE}, {99, FALSE}};
     for (const auto& c : cases) {
-        EXPECT_EQ(m_mapping.IsNotInserted(c.instId), c.notInserted) << c.instId;
+        SCOPED_TRACE(c.instId);
+        EXPECT_EQ(m_mapping.IsNotInserted(c.instId), c.notInserted);
     }
 }
 

@@ -19,7 +19,7 @@ protected:
     std::string TextPath() const { return m_projectFolder + "/P.txt"; }
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> texts;
-        for (const auto& box : m_boxes->shown) {
+        for (const auto& box : m_boxes.Shown()) {
             texts.push_back(box.text);
         }
         return texts;
@@ -68,7 +68,7 @@ TEST_F(MapTextTest, AMissingSourceIsReportedAsAMissingMappingFile) {
     EXPECT_FALSE(m_mapping->ConvertBinaryToText("P", m_folder));
     EXPECT_FALSE(m_mapping->ConvertTextToBinary("P", m_folder));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>(2, "\n mapping file does not exist "));
-    EXPECT_EQ(m_boxes->shown[0].type, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(m_boxes.Shown()[0].type, static_cast<UINT>(MB_OK));
 }
 
 TEST_F(MapTextTest, ADamagedTextFileFailsWithItsNameAndLeavesTheMap) {
@@ -78,12 +78,12 @@ TEST_F(MapTextTest, ADamagedTextFileFailsWithItsNameAndLeavesTheMap) {
     Bytes text = FileBytes(TextPath());
     text.resize(text.size() - 3);
     WriteBytes(TextPath(), text);
-    m_boxes->shown.clear();
+    m_boxes.ForgetShown();
 
     EXPECT_FALSE(m_mapping->ConvertTextToBinary("P", m_folder));
-    ASSERT_FALSE(m_boxes->shown.empty());
-    EXPECT_EQ(m_boxes->shown.back().title, "Orvani - LPS #00226");
-    EXPECT_NE(m_boxes->shown.back().text.find(m_folder + "\\P\\P.txt"), std::string::npos);
+    ASSERT_FALSE(m_boxes.Shown().empty());
+    EXPECT_EQ(m_boxes.Shown().back().title, "Orvani - LPS #00226");
+    EXPECT_NE(m_boxes.Shown().back().text.find(m_folder + "\\P\\P.txt"), std::string::npos);
     EXPECT_EQ(FileBytes(m_mapPath), before);
     EXPECT_TRUE(m_mapping->m_ConvertList.empty());
 }
@@ -95,7 +95,7 @@ TEST_F(MapTextTest, AConversionThatFailedAtItsTargetLeavesNothingForTheNext) {
     // A folder in the map's place cannot be replaced by a file.
     platform::DeleteFile(m_mapPath);
     ASSERT_TRUE(platform::CreateDirectory(m_mapPath));
-    m_boxes->shown.clear();
+    m_boxes.ForgetShown();
     EXPECT_FALSE(m_mapping->ConvertTextToBinary("P", m_folder));
     EXPECT_EQ(BoxTexts().back(), "Could not open file.");
     EXPECT_TRUE(m_mapping->m_ConvertList.empty());
@@ -140,7 +140,7 @@ TEST_F(MapTextTest, ATargetThatCannotBeOpenedIsReportedBeforeTheWriteBoxes) {
                                                platform::FileCreation::openExisting)
                               : mapfile::LockMapSharing(target, platform::FileShare::denyWrite);
         }
-        m_boxes->shown.clear();
+        m_boxes.ForgetShown();
         EXPECT_FALSE(c.toText ? m_mapping->ConvertBinaryToText("P", m_folder)
                               : m_mapping->ConvertTextToBinary("P", m_folder));
         EXPECT_EQ(BoxTexts(), c.toText ? toText : toMap);
@@ -172,6 +172,7 @@ TEST(MapTextNumberTest, NumbersAreReadAsTheCLibraryReadsThem) {
         {"-2147483648", INT_MIN},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         EXPECT_EQ(maptext::TextNumber(c.text), c.value) << '"' << c.text << '"';
     }
     EXPECT_EQ(maptext::NumberText(-2147483647 - 1), "-2147483648");

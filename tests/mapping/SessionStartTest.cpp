@@ -55,7 +55,7 @@ TEST_F(SessionStartTest, FirstStartChecksTheVersionAndRemembersIt) {
     ASSERT_EQ(Start(), TRUE);
     EXPECT_EQ(Option("AskVRNVersion"), "1");
     EXPECT_EQ(Option("LastVerifyVRN"), "4.1/0");
-    EXPECT_TRUE(m_boxes->shown.empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
     EXPECT_EQ(session->m_szFileName, m_folder + "\\P\\P.map");
     EXPECT_EQ(session->m_szLockFileName, m_folder + "\\P\\P.lck");
     EXPECT_EQ(session->m_MapList.size(), 7u);
@@ -66,10 +66,10 @@ TEST_F(SessionStartTest, FirstStartChecksTheVersionAndRemembersIt) {
 TEST_F(SessionStartTest, AVersionNotInstalledRefusesTheStart) {
     WritePrivateProfileStringA("Varnel", "NumOfVRNVersions", "0", productIni.c_str());
     EXPECT_EQ(Start(), FALSE);
-    ASSERT_EQ(m_boxes->shown.size(), 1u);
-    EXPECT_EQ(m_boxes->shown[0].text, "VRN version 4.1/0 is not registered. Please install this "
-                                      "version on your PC and try again.");
-    EXPECT_EQ(m_boxes->shown[0].type, 0x30u);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].text, "VRN version 4.1/0 is not registered. Please install this "
+                                       "version on your PC and try again.");
+    EXPECT_EQ(m_boxes.Shown()[0].type, 0x30u);
     // The check counts as done: the next start skips it.
     EXPECT_EQ(Option("AskVRNVersion"), "1");
     EXPECT_EQ(Start(), TRUE);
@@ -81,17 +81,17 @@ TEST_F(SessionStartTest, AProjectOfAnotherVersionAsksAndNoResetsTheCheck) {
     m_mapping->m_MapList.front()->m_strName = "3.9/1";
     ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
 
-    m_boxes->answers = {IDNO};
+    m_boxes.Answer({IDNO});
     EXPECT_EQ(Start(), FALSE);
-    ASSERT_EQ(m_boxes->shown.size(), 1u);
-    EXPECT_EQ(m_boxes->shown[0].text,
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_EQ(m_boxes.Shown()[0].text,
               "Current version is 4.1/0 ; version in project is 3.9/1.\nClick Yes to work with "
               "current version.\nClick No to cancel operation.");
-    EXPECT_EQ(m_boxes->shown[0].type, 0x134u);
+    EXPECT_EQ(m_boxes.Shown()[0].type, 0x134u);
     EXPECT_EQ(Option("AskVRNVersion"), "0");
     EXPECT_EQ(Option("LastVerifyVRN"), "0");
 
-    m_boxes->answers = {IDYES};
+    m_boxes.Answer({IDYES});
     EXPECT_EQ(Start(), TRUE);
 }
 
@@ -99,24 +99,24 @@ TEST_F(SessionStartTest, AMapWithoutVersionRecordNamesUnknown) {
     ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
     m_mapping->m_MapList.pop_front();
     ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
-    m_boxes->answers = {IDYES};
+    m_boxes.Answer({IDYES});
     EXPECT_EQ(Start(), TRUE);
-    ASSERT_EQ(m_boxes->shown.size(), 1u);
-    EXPECT_NE(m_boxes->shown[0].text.find("version in project is unknown."), std::string::npos);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u);
+    EXPECT_NE(m_boxes.Shown()[0].text.find("version in project is unknown."), std::string::npos);
 }
 
 TEST_F(SessionStartTest, MissingMapOrServerEndsTheStartWithABox) {
     platform::WriteClassRegistration(
         {"VRN32.ProjectAdmin.*", m_folder + "/none.so", "VarnelCreateProjectAdmin", "", ""});
     EXPECT_EQ(Start(), FALSE);
-    ASSERT_FALSE(m_boxes->shown.empty());
-    EXPECT_EQ(m_boxes->shown.back().text, "Varnel version 4.1/0 could not be started.\n");
+    ASSERT_FALSE(m_boxes.Shown().empty());
+    EXPECT_EQ(m_boxes.Shown().back().text, "Varnel version 4.1/0 could not be started.\n");
 
     platform::DeleteFile(m_mapPath);
     EXPECT_EQ(Start(), FALSE);
-    EXPECT_EQ(m_boxes->shown.back().text, "Mapping file " + m_folder +
-                                              "\\P\\P.map does not exist. You can not work with "
-                                              "this project.");
+    EXPECT_EQ(m_boxes.Shown().back().text, "Mapping file " + m_folder +
+                                               "\\P\\P.map does not exist. You can not work with "
+                                               "this project.");
 }
 
 TEST_F(SessionStartTest, BatchModeIsItsLow16Bits) {
@@ -138,8 +138,8 @@ TEST_F(SessionStartTest, AnOpenVarnelWindowStopsTheFirstStartOfTheProcess) {
             const HWND window = platform::OpenTopLevelWindow("Varnel - Project P");
             const BOOL first = Start();
             const bool told =
-                !m_boxes->shown.empty() &&
-                m_boxes->shown.back().text == "VRN is started already. Please close this VRN.";
+                !m_boxes.Shown().empty() &&
+                m_boxes.Shown().back().text == "VRN is started already. Please close this VRN.";
             platform::CloseTopLevelWindow(window);
             const BOOL second = Start();
             platform::OpenTopLevelWindow("Varnel - Project P");

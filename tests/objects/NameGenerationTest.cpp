@@ -6,6 +6,7 @@
 #include "platform/Profile.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ TEST(CreateNameWithoutBlanksTest, ReplacesBlanksAndSpecialCharactersAndKeepsTheR
         {"\xE4\xF6\x01\x80\tX", "\xE4\xF6\x01\x80\tX"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CreateNameWithoutBlanks(c.in), c.out) << c.in;
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(CreateNameWithoutBlanks(c.in), c.out);
     }
     // Every one of the 34 characters, as Windows-1252 bytes.
     const std::string replaced = "-+;,:.!\xA7$%&/()=?\\*#^\xB5\xB0[]{}\"\xB4`'<>|~";
@@ -89,11 +91,11 @@ TEST_F(CreateNewNameTest, NumbersEachKindFromItsOwnCounter) {
         {"EO", "", 0, 1, "LastNodeNumber", "", "EO1", "1"}, // no counter yet
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.eoName);
         Set("EOOptions", "NameFromAspectDescription", std::to_string(c.fromDescription));
         Set("EOGenerateName", c.counterKey, c.counter);
-        EXPECT_EQ(m_mapping.CreateNewName(c.eoName, c.description, c.type, m_options), c.name)
-            << c.eoName;
-        EXPECT_EQ(m_mapping.m_strNewNumber, c.number) << c.eoName;
+        EXPECT_EQ(m_mapping.CreateNewName(c.eoName, c.description, c.type, m_options), c.name);
+        EXPECT_EQ(m_mapping.m_strNewNumber, c.number);
     }
     EXPECT_TRUE(m_boxes.Shown().empty());
 }

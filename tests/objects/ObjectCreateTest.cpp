@@ -62,8 +62,9 @@ TEST_F(ObjectCreateTest, GeneratedNamesMakeTheObjectAndAdvanceTheCounter) {
         {"CONVEYORBELT", 1, "LastNodeNumber", "4", "CONVEYO5", "nodes/CONVEYO5/CONVEYO5.ini"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.eoName);
         SetOption("EOGenerateName", c.counterKey, c.counter);
-        ASSERT_TRUE(Create(c.eoName, c.type)) << c.eoName;
+        ASSERT_TRUE(Create(c.eoName, c.type));
         EXPECT_EQ(m_mapping.m_strNewObjectName, c.name);
         EXPECT_FALSE(m_mapping.m_bDeclined);
         EXPECT_TRUE(fs::exists(Project() / c.file)) << c.file;
@@ -142,6 +143,7 @@ TEST_F(ObjectCreateTest, TypeCircuitThatIsMappedAlreadyMayBeReferenced) {
         std::vector<unsigned> errors;
     } cases[] = {{IDYES, TRUE, {}}, {IDNO, FALSE, {29}}};
     for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         fs::remove_all(Project() / "nodes/pr_tc");
         const std::size_t before = LibraryBoxes().size();
         m_boxes.Answer(c.answer);

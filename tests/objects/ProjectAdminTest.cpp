@@ -103,10 +103,11 @@ TEST_F(ProjectAdminTest, EveryMethodGoesOutUnderItsIdWithItsArgumentTypes) {
         {73, "ss&&", [&](ProjectAdmin& a) { return a.UpdateQdlData(s, s, out1, out2); }},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(c.call(m_admin)) << c.id;
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(c.call(m_admin));
         EXPECT_EQ(m_server->last.id, c.id);
-        EXPECT_EQ(m_server->last.flags, DISPATCH_METHOD) << c.id;
-        EXPECT_EQ(m_server->last.types, Types(c.types)) << c.id;
+        EXPECT_EQ(m_server->last.flags, DISPATCH_METHOD);
+        EXPECT_EQ(m_server->last.types, Types(c.types));
     }
     EXPECT_EQ(out1, "out73");
     EXPECT_EQ(out2, "out73");

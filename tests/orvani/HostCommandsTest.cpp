@@ -156,10 +156,11 @@ TEST_F(HostCommands, BadInputGetsAClearErrorAndExitCodeTwo) {
         {{"--suite", scratch / "nothing", "host", "objects"}, "no suite in"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
         std::vector<std::string> args = {"--project", "DEMO"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const auto run = RunOrvani(scratch, args);
-        EXPECT_EQ(run.exitCode, 2) << c.says;
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << c.says << ": " << run.err;
     }
     std::filesystem::remove(suite + "/host.db");

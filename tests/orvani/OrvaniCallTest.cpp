@@ -47,12 +47,13 @@ TEST_F(OrvaniTest, InitResultsAndTheBoxesTheyShow) {
         {{"call", "EOVRNCREATECONFIG"}, 0, "TRUE\n", 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
         std::filesystem::remove(transcript);
         const auto run = RunOrvani(scratch, c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back() << "\n" << run.err;
-        EXPECT_EQ(run.out, c.printed) << c.args.back();
+        EXPECT_EQ(run.out, c.printed);
         const auto boxes = TranscriptLines(transcript);
-        ASSERT_EQ(boxes.size(), c.boxes) << c.args.back();
+        ASSERT_EQ(boxes.size(), c.boxes);
         if (c.boxes == 1) {
             EXPECT_EQ(boxes[0]["title"], "Orvani - LPS #00159");
             EXPECT_EQ(boxes[0]["text"], "Could not connect to Administrative Data Base.");
@@ -78,8 +79,9 @@ TEST_F(OrvaniTest, BadInputGetsAClearErrorAndExitCodeTwo) {
         {{"setup", suite}, "is not empty"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
         const auto run = RunOrvani(scratch, c.args);
-        EXPECT_EQ(run.exitCode, 2) << c.says;
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
 }

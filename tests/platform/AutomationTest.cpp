@@ -3,6 +3,7 @@
 #include "platform/AutomationRegistration.h"
 #include "platform/AutomationServer.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ TEST(ProgIdMatches, WildcardsWithoutCase) {
         {"*", "", true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
         EXPECT_EQ(platform::ProgIdMatches(c.pattern, c.progId), c.matches)
             << c.pattern << " / " << c.progId;
     }
@@ -81,9 +83,10 @@ TEST_F(AutomationTest, ExactIdBeatsPatternsAndLongerPatternsBeatShorter) {
         const char* made;
     } cases[] = {{"A.B.C", "exact"}, {"a.b.c", "exact"}, {"A.B.D", "long"}, {"A.X", "short"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.progId);
         DispatchPtr object;
-        ASSERT_EQ(platform::CreateObject(c.progId, &object), S_OK) << c.progId;
-        EXPECT_EQ(NameOf(object), c.made) << c.progId;
+        ASSERT_EQ(platform::CreateObject(c.progId, &object), S_OK);
+        EXPECT_EQ(NameOf(object), c.made);
     }
 }
 
@@ -142,12 +145,13 @@ TEST_F(AutomationTest, FileMonikersBindByFileTypeWithTheirItem) {
         {"!ASIAPI", MK_E_SYNTAX, "", ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.displayName);
         boundPath.clear();
         boundItem.clear();
         DispatchPtr object;
-        EXPECT_EQ(platform::CoGetObject(c.displayName, &object), c.hr) << c.displayName;
-        EXPECT_EQ(boundPath, c.path) << c.displayName;
-        EXPECT_EQ(boundItem, c.item) << c.displayName;
+        EXPECT_EQ(platform::CoGetObject(c.displayName, &object), c.hr);
+        EXPECT_EQ(boundPath, c.path);
+        EXPECT_EQ(boundItem, c.item);
     }
     std::ofstream(m_suite / "notes.txt") << "x";
     DispatchPtr object;
@@ -224,8 +228,9 @@ TEST(AutomationDriver, CallsGoThroughOrFailWithTheReason) {
         {8, {}, DISP_E_EXCEPTION},
     };
     for (const auto& f : failures) {
-        EXPECT_FALSE(driver.InvokeBoolMethod(f.id, f.args)) << f.id;
-        EXPECT_EQ(driver.LastCallError(), f.hr) << f.id;
+        SCOPED_TRACE(f.id);
+        EXPECT_FALSE(driver.InvokeBoolMethod(f.id, f.args));
+        EXPECT_EQ(driver.LastCallError(), f.hr);
     }
     EXPECT_EQ(driver.GetLongProperty(5, -99), -99);
     EXPECT_EQ(driver.GetStringProperty(6), ""); // a long, not a string

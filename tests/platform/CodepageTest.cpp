@@ -19,8 +19,9 @@ TEST(Codepage, ConvertsBothWays) {
         {"\x81", "\u0081"}, // undefined in the code page: the C1 control
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::Cp1252ToUtf8(c.cp1252), c.utf8) << c.utf8;
-        EXPECT_EQ(platform::Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(platform::Cp1252ToUtf8(c.cp1252), c.utf8);
+        EXPECT_EQ(platform::Utf8ToCp1252(c.utf8), c.cp1252);
     }
     EXPECT_EQ(platform::Utf8ToCp1252("\u4E2D"), "?"); // not in the code page
     EXPECT_EQ(platform::Utf8ToCp1252("a\xC3"), "a?"); // cut sequence

@@ -1,7 +1,8 @@
 // FileTest.cpp - folders, wildcard search, atomic replacement and sharing modes.
 #include "platform/File.h"
 
-#include "platform/ScratchFolder.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ FileCause OpenCause(const std::string& path, FileAccess access, FileShare share,
 
 class FileTest : public testing::Test {
 protected:
-    ScratchFolder m_root;
+    TemporaryFolder m_root;
 };
 
 TEST_F(FileTest, FoldersAreCreatedTestedAndRemoved) {
@@ -256,12 +257,11 @@ TEST_F(FileTest, SharingModesConflictBetweenOpens) {
         {FileAccess::write, FileShare::denyNone, FileAccess::read, FileShare::denyWrite, false},
         {FileAccess::readWrite, FileShare::denyNone, FileAccess::write, FileShare::denyNone, false},
     };
-    int row = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         File first(path, c.firstAccess, c.firstShare, FileCreation::openExisting);
         EXPECT_EQ(OpenCause(m_root / "SHARED.MAP", c.secondAccess, c.secondShare),
-                  c.conflict ? FileCause::sharingViolation : FileCause::none)
-            << "row " << row++;
+                  c.conflict ? FileCause::sharingViolation : FileCause::none);
     }
     // The lock goes with the object: once closed, the file opens exclusively again.
     EXPECT_EQ(OpenCause(path, FileAccess::read, FileShare::exclusive), FileCause::none);

@@ -2,6 +2,7 @@
 #include "platform/MessageBox.h"
 
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ TEST(MessageBoxButtons, DefaultButtonFollowsTheTypeBits) {
         {MB_YESNO | MB_DEFBUTTON3, IDYES}, // no third button: the first
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::DefaultButton(c.type), c.expected) << std::hex << c.type;
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(platform::DefaultButton(c.type), c.expected) << std::hex;
     }
     EXPECT_EQ(platform::ButtonId("yes"), IDYES);
     EXPECT_EQ(platform::ButtonId("Maybe"), 0);

@@ -2,7 +2,9 @@
 #include "platform/Path.h"
 #include "platform/File.h"
 
-#include "platform/ScratchFolder.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +15,26 @@ namespace {
 class PathTest : public testing::Test {
 protected:
     void SetUp() override {
+        m_environment.Set("EOVRN_DRIVE_Q", m_root.Path());
         for (const char* folder : {"PCDATA", "Proj", "Proj/sub"})
             ASSERT_TRUE(platform::CreateDirectory(m_root / folder));
         for (const char* file : {"PCDATA/P.INI", "Proj/a.map", "Proj/A.MAP"})
             WriteText(m_root / file, "");
     }
 
-    ScratchFolder m_root;
-    ScopedVariable m_drive{"EOVRN_DRIVE_Q", m_root.Path().c_str()};
+    TemporaryFolder m_root;
+    ScopedEnvironment m_environment;
 };
 
 TEST_F(PathTest, DriveFolderComesFromItsVariableElseTheUserDataFolder) {
     EXPECT_EQ(platform::DriveFolder('q'), m_root.Path());
     {
-        ScopedVariable data("XDG_DATA_HOME", "/data/home");
+        ScopedEnvironment data;
+        data.Set("XDG_DATA_HOME", "/data/home");
         EXPECT_EQ(platform::DriveFolder('C'), "/data/home/eovrnasi/drives/c");
     }
-    ScopedVariable data("XDG_DATA_HOME", nullptr);
-    ScopedVariable home("HOME", "/home/someone");
+    m_environment.Unset("XDG_DATA_HOME");
+    m_environment.Set("HOME", "/home/someone");
     EXPECT_EQ(platform::DriveFolder('c'), "/home/someone/.local/share/eovrnasi/drives/c");
 }
 

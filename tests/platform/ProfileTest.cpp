@@ -2,7 +2,9 @@
 #include "platform/Profile.h"
 #include "platform/File.h"
 
-#include "platform/ScratchFolder.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ protected:
         return m_file;
     }
 
-    ScratchFolder m_root;
+    TemporaryFolder m_root;
     std::string m_file = m_root / "test.ini";
 };
 
@@ -73,6 +75,7 @@ TEST_F(ProfileTest, StringsAreLookedUpTrimmedUnquotedAndCut) {
     };
     const std::string file = Ini(sample);
     for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         char buffer[bufferSize];
         std::memset(buffer, 'x', sizeof buffer);
         DWORD copied = GetPrivateProfileStringA(c.section, c.key, c.defaultValue, buffer, c.size,
@@ -99,6 +102,7 @@ TEST_F(ProfileTest, NullSectionOrKeyListsNamesEndedByTwoNuls) {
     };
     const std::string file = Ini(sample);
     for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         char buffer[bufferSize];
         std::memset(buffer, 'x', sizeof buffer);
         EXPECT_EQ(
@@ -145,6 +149,7 @@ TEST_F(ProfileTest, IntegersAreReadAsWindowsReadsThem) {
         {"abc", 9, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         std::string content = "[Test]\r\n";
         if (c.value != nullptr)
             content += std::string("ProfileInt=") + c.value + "\r\n";
@@ -187,23 +192,22 @@ TEST_F(ProfileTest, WritesChangeOnlyWhatTheyAreAbout) {
         {"[A]\r\n", "A", "x", "1\r\n[B]", FALSE, "[A]\r\n"},
         {"[A]\r\n", "A", "x\ny", "1", FALSE, "[A]\r\n"},
     };
-    int row = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         platform::DeleteFile(m_file);
         if (c.before != nullptr)
             WriteText(m_file, c.before);
-        EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, m_file.c_str()), c.result)
-            << "row " << row;
+        EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, m_file.c_str()), c.result);
         if (c.after != nullptr)
-            EXPECT_EQ(ReadText(m_file), c.after) << "row " << row;
+            EXPECT_EQ(ReadText(m_file), c.after);
         else
-            EXPECT_FALSE(platform::FileExists(m_file)) << "row " << row;
-        ++row;
+            EXPECT_FALSE(platform::FileExists(m_file));
     }
 }
 
 TEST_F(ProfileTest, FileNamesAreFoundWithoutRegardToCase) {
-    ScopedVariable drive("EOVRN_DRIVE_C", m_root.Path().c_str());
+    ScopedEnvironment environment;
+    environment.Set("EOVRN_DRIVE_C", m_root.Path());
     ASSERT_TRUE(platform::CreateDirectory(m_root / "PCDATA"));
     WriteText(m_root / "PCDATA/P.INI", "[S]\r\nk=v\r\n");
     char buffer[bufferSize];

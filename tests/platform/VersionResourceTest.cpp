@@ -2,12 +2,11 @@
 #include "common/VersionResource.h"
 #include "platform/Version.h"
 #include "platform/VersionElfImage.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <random>
 
 namespace {
 
@@ -28,15 +27,8 @@ std::vector<std::uint8_t> TestResource() {
 
 class VersionFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("eovrn-version-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& image) {
-        const std::string path = (m_dir / name).string();
+        const std::string path = m_dir / name;
         test::WriteImage(path, image);
         return path;
     }
@@ -53,7 +45,7 @@ protected:
         return buffer;
     }
 
-    std::filesystem::path m_dir;
+    TemporaryFolder m_dir;
 };
 
 TEST_F(VersionFileTest, ReadsTheSectionAndLeavesRoomForTexts) {
@@ -85,11 +77,12 @@ TEST_F(VersionFileTest, FilesWithoutTheResourceHaveNone) {
         {"empty.so", {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const std::string path = Write(c.name, c.image);
         DWORD handle = 0;
-        EXPECT_EQ(GetFileVersionInfoSizeA(path.c_str(), &handle), 0u) << c.name;
+        EXPECT_EQ(GetFileVersionInfoSizeA(path.c_str(), &handle), 0u);
         std::vector<std::uint8_t> buffer(4096);
-        EXPECT_FALSE(GetFileVersionInfoA(path.c_str(), 0, 4096, buffer.data())) << c.name;
+        EXPECT_FALSE(GetFileVersionInfoA(path.c_str(), 0, 4096, buffer.data()));
     }
     DWORD handle = 0;
     EXPECT_EQ(GetFileVersionInfoSizeA((m_dir / "missing.so").c_str(), &handle), 0u);
@@ -130,16 +123,17 @@ TEST_F(VersionFileTest, QueriesFollowTheBlockTree) {
         {"\\NoSuchBlock", false, nullptr},
     };
     for (const auto& t : texts) {
+        SCOPED_TRACE(t.subBlock);
         length = 99;
         const BOOL found = VerQueryValueA(buffer.data(), t.subBlock, &value, &length);
-        ASSERT_EQ(found != 0, t.found) << t.subBlock;
+        ASSERT_EQ(found != 0, t.found);
         if (!found) {
-            EXPECT_EQ(length, 0u) << t.subBlock;
+            EXPECT_EQ(length, 0u);
             continue;
         }
         // The length counts the terminator.
-        EXPECT_EQ(length, std::strlen(t.text) + 1) << t.subBlock;
-        EXPECT_STREQ(static_cast<const char*>(value), t.text) << t.subBlock;
+        EXPECT_EQ(length, std::strlen(t.text) + 1);
+        EXPECT_STREQ(static_cast<const char*>(value), t.text);
         // The text is handed out beyond the resource, so the resource stays intact.
         EXPECT_GE(static_cast<std::uint8_t*>(value), buffer.data() + TestResource().size());
     }

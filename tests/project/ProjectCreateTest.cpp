@@ -11,6 +11,7 @@
 #include "platform/AutomationRegistration.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 #include "tarnway/HostDatabase.h"
 
 #include <gtest/gtest.h>
@@ -142,12 +143,13 @@ TEST_F(ProjectCreateTest, NewProjectGetsItsMapNodesFolderAndProjectAspect) {
     ASSERT_EQ(records.size(), std::size(expected));
     auto record = records.begin();
     for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
         const CMapParam& r = **record++;
-        EXPECT_EQ(r.m_lAspTypeId, e.typeId) << e.name;
-        EXPECT_EQ(r.m_lAspTypeNo, e.typeNo) << e.name;
-        EXPECT_EQ(r.m_lAspInstId, 0) << e.name;
+        EXPECT_EQ(r.m_lAspTypeId, e.typeId);
+        EXPECT_EQ(r.m_lAspTypeNo, e.typeNo);
+        EXPECT_EQ(r.m_lAspInstId, 0);
         EXPECT_EQ(r.m_strName, e.name);
-        EXPECT_EQ(r.m_strNodeName + r.m_strPCProgItem + r.m_strInstanceName, "000") << e.name;
+        EXPECT_EQ(r.m_strNodeName + r.m_strPCProgItem + r.m_strInstanceName, "000");
     }
 
     // The project's aspect sits on the object that carries the project's name.
@@ -185,7 +187,8 @@ TEST_F(ProjectCreateTest, HostLearnsTheTypesAndEveryCommandViewInOrder) {
                   {"DBELEMENT", 16},
                   {"DBSECTION", 18}};
     for (const auto& c : counts) {
-        EXPECT_EQ(RegistrationsOf(c.type).size(), c.count) << c.type;
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(RegistrationsOf(c.type).size(), c.count);
     }
     EXPECT_EQ(
         RegistrationsOf("PROJECT_TMX_DEFAULTS"),
@@ -208,8 +211,9 @@ TEST_F(ProjectCreateTest, HostLearnsTheTypesAndEveryCommandViewInOrder) {
                   {"CIRCUIT", "GENERATEDB"},
                   {"PROJECT_TMX_DEFAULTS", "LOCKUNLOCK"}};
     for (const auto& a : absent) {
+        SCOPED_TRACE(a.type);
         for (const std::string& registration : RegistrationsOf(a.type)) {
-            EXPECT_NE(registration.substr(0, registration.find('/')), a.command) << a.type;
+            EXPECT_NE(registration.substr(0, registration.find('/')), a.command);
         }
     }
 
@@ -250,6 +254,7 @@ TEST_F(ProjectCreateTest, ExistingMapGetsOnlyItsMissingTypeRecords) {
         {{"Conf.Aspect", "Circuit Aspect"}, {"Conf.Aspect", "Circuit Aspect"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
         DropTypeRecords(c.dropped);
         ASSERT_TRUE(Create());
         const CMapList records = MapRecords();

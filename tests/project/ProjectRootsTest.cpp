@@ -1,13 +1,13 @@
 // Project roots and command help from eoprod.ini.
 #include "project/ProjectRoots.h"
 
-#include "common/SuiteFixture.h"
+#include "support/SuiteFixture.h"
 
 namespace {
 
 class ProjectRootsTest : public SuiteFixture {
 protected:
-    void WriteEoprod(const std::string& text) { WriteFile(EnvDir() + "/eoprod.ini", text); }
+    void WriteEoprod(const std::string& text) { WriteText(EnvDir() + "/eoprod.ini", text); }
 };
 
 TEST_F(ProjectRootsTest, FindsTheFirstMatchingRoot) {
@@ -35,13 +35,14 @@ TEST_F(ProjectRootsTest, FindsTheFirstMatchingRoot) {
         {"Root1=C:\\\nRootMountPath1=D:\\V\n", "C:\\a", FALSE, ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
         WriteEoprod(std::string("[Project Roots]\n") + c.ini);
         char drive = '?';
         std::string root = "unchanged";
-        EXPECT_EQ(FindProjectRoot(c.projectPath, drive, root), c.found) << c.ini;
+        EXPECT_EQ(FindProjectRoot(c.projectPath, drive, root), c.found);
         if (c.found) {
-            EXPECT_EQ(root, c.root) << c.ini;
-            EXPECT_EQ(drive, c.root[0]) << c.ini;
+            EXPECT_EQ(root, c.root);
+            EXPECT_EQ(drive, c.root[0]);
         }
     }
 }
@@ -56,7 +57,7 @@ class CommandHelpTest : public ProjectRootsTest {
 protected:
     void SetUp() override {
         ProjectRootsTest::SetUp();
-        setenv("EOVRN_UI_TRANSCRIPT", Transcript().c_str(), 1);
+        m_environment.Set("EOVRN_UI_TRANSCRIPT", Transcript());
     }
     std::string Transcript() const { return Root() + "/transcript.jsonl"; }
 };
@@ -71,13 +72,14 @@ TEST_F(CommandHelpTest, OpensTheLastVersionsHelpAtTheCommandsContext) {
                  {6, 110},  {7, 120},  {8, 170},  {9, 180}, {10, 130}, {11, 220},
                  {12, 190}, {13, 200}, {14, 210}, {15, 0},  {16, 230}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
         std::filesystem::remove(Transcript());
-        EXPECT_TRUE(ShowCommandHelp("HELP", c.command)) << c.command;
+        EXPECT_TRUE(ShowCommandHelp("HELP", c.command));
         const std::string expected = c.context == 0
                                          ? ""
                                          : R"({"context":)" + std::to_string(c.context) +
                                                R"(,"help":"C:\\v3\\eovrnasi.hlp"})" + "\n";
-        EXPECT_EQ(ReadFile(Transcript()), expected) << c.command;
+        EXPECT_EQ(ReadText(Transcript()), expected);
     }
 }
 
@@ -87,7 +89,7 @@ TEST_F(CommandHelpTest, MissingVersionsShowNoHelp) {
         WriteEoprod(ini);
         EXPECT_FALSE(ShowCommandHelp("HELP", 2)) << ini;
     }
-    EXPECT_EQ(ReadFile(Transcript()), "");
+    EXPECT_EQ(ReadText(Transcript()), "");
 }
 
 } // namespace

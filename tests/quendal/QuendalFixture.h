@@ -12,6 +12,7 @@
 #include "support/QuendalTool.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

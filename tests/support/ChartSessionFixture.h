@@ -12,6 +12,7 @@
 #include "support/RecordingBoxes.h"
 #include "support/RecordingProjectAdmin.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 #include <clocale>
 #include <cstdlib>

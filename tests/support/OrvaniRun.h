@@ -2,11 +2,12 @@
 #pragma once
 
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
+#include "support/TextFiles.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,6 @@ struct OrvaniResult {
     std::string out;
     std::string err;
 };
-
-inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 inline std::string Quote(const std::string& word) {
     std::string quoted = "'";

@@ -1,8 +1,8 @@
-// ScopedEnvironment.h - environment variables and a temporary folder for one test.
+// ScopedEnvironment.h - environment variables set or unset for one test and restored
+// when it ends, each to the value it had before its first change.
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,26 +39,4 @@ private:
         }
     }
     std::map<std::string, std::optional<std::string>> m_saved;
-};
-
-// A fresh folder removed with everything in it when the test ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "eovrn-test-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
 };

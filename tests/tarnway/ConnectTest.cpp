@@ -1,6 +1,7 @@
 // Connecting: the connect string names the host database; the project and the
 // user's password are checked; every refusal is FALSE with a reason and no crash.
 #include "HostFixture.h"
+#include "support/TextFiles.h"
 #include "tarnway/HostConnect.h"
 
 #include <sqlite3.h>
@@ -88,10 +89,6 @@ TEST_F(HostConnect, EachEntryIsRequired) {
     TwFreeParamList(request);
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 void MakeSqlite(const std::string& path, const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -105,12 +102,12 @@ TEST_F(HostConnect, FilesThatAreNotOurHostDatabaseAreRefused) {
                   "cannot open host database '" + missing.str() + "'", "s3cret");
 
     TempPath text(".db");
-    WriteFile(text.str(), std::string(2000, 'x'));
+    WriteText(text.str(), std::string(2000, 'x'));
     ExpectRefused(ConnectRequest(text.str(), "P1", "alice", "s3cret"), "is not a host database",
                   "s3cret");
 
     TempPath empty(".db");
-    WriteFile(empty.str(), "");
+    WriteText(empty.str(), "");
     ExpectRefused(ConnectRequest(empty.str(), "P1", "alice", "s3cret"), "holds no host schema",
                   "s3cret");
 
@@ -153,7 +150,8 @@ TEST_F(HostConnect, PasswordIsStoredOnlyAsASaltedHash) {
     sqlite3_close(db);
     ASSERT_EQ(hashes.size(), 2u);
     for (const auto& hash : hashes) {
-        EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u) << hash;
+        SCOPED_TRACE(hash);
+        EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u);
         EXPECT_EQ(hash.find("s3cret"), std::string::npos);
     }
     EXPECT_NE(hashes[0], hashes[1]) << "each hash has its own salt";

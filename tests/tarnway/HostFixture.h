@@ -2,37 +2,25 @@
 // the password "s3cret", and a way to connect to it as the aspect system EOVRN.
 #pragma once
 
+#include "support/TemporaryFolder.h"
 #include "tarnway/HostDatabase.h"
 #include "tw.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <random>
 #include <string>
 
 namespace testhost {
 
-// A path in the test's temporary folder that no other test uses; removed (with
-// SQLite's side files) when the object goes.
+// A path that no other test uses, in a temporary folder of its own that goes, with
+// the file and SQLite's side files, when the object goes.
 class TempPath {
 public:
-    explicit TempPath(const std::string& suffix) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::random_device random;
-        m_path = ::testing::TempDir() + "tw_" + info->test_suite_name() + "_" + info->name() + "_" +
-                 std::to_string(random()) + suffix;
-    }
-    TempPath(const TempPath&) = delete;
-    TempPath& operator=(const TempPath&) = delete;
-    ~TempPath() {
-        for (const char* side : {"", "-journal", "-wal", "-shm"}) {
-            std::remove((m_path + side).c_str());
-        }
-    }
+    explicit TempPath(const std::string& suffix) : m_path(m_folder / ("host" + suffix)) {}
     const std::string& str() const { return m_path; }
 
 private:
+    TemporaryFolder m_folder;
     std::string m_path;
 };
 

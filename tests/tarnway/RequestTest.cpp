@@ -225,6 +225,7 @@ TEST_F(Requests, FilterTreeWalksFromStartToStop) {
     };
     std::map<std::string, TwLong> ids;
     for (const Row& row : rows) {
+        SCOPED_TRACE("row " + std::to_string(&row - &rows[0]));
         const TwLong aspect = m_host.AddAspect({row.type, m_pump, "", "", ""});
         m_host.SetDesignation(aspect, "==", "DOT_SEP", row.designation);
         ids[row.designation] = aspect;

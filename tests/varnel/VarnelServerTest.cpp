@@ -5,6 +5,7 @@
 #include "platform/AutomationRegistration.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

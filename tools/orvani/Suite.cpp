@@ -8,6 +8,8 @@
 #include "platform/PrivateFile.h"
 #include "platform/Profile.h"
 
+#include "EovrnVersion.h"
+
 #include <stdexcept>
 
 namespace {
@@ -15,7 +17,6 @@ namespace {
 constexpr const char* kSettingsFile = "orvani.ini";
 constexpr const char* kSection = "Suite";
 constexpr const char* kDefaultUser = "orvani";
-constexpr const char* kVarnelVersion = "4.1/0";
 
 struct SettingsKey {
     const char* key;
@@ -50,7 +51,7 @@ void WriteEnvironment(const SuiteSettings& settings) {
 
     const std::string product = settings.environment + "/product.ini";
     WriteIni(product, "Varnel", "NumOfVRNVersions", "1");
-    WriteIni(product, "Varnel", "Version1", kVarnelVersion);
+    WriteIni(product, "Varnel", "Version1", eovrn::kVersionText);
     // Varnel's own list of the roots it works in; a re-import adds the export's root.
     WriteIni(product, "Project Roots", "NumOfRoots", "1");
     WriteIni(product, "Project Roots", "Root1", settings.projectRoot);

@@ -5,6 +5,7 @@
 // the 64-bit little-endian layout, and every offset and length is checked against
 // the file's size before it is used: a file in another form, or a damaged one,
 // simply has no version resource.
+#include "platform/LittleEndian.h"
 #include "platform/Path.h"
 #include "platform/Version.h"
 #include "platform/VersionFile.h"
@@ -20,12 +21,30 @@ constexpr std::uint8_t kElfClass64 = 2;
 constexpr std::uint8_t kElfLittleEndian = 1;
 constexpr std::uint32_t kSectionNoBits = 8; // occupies no space in the file
 
-std::uint64_t ReadLittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t offset,
-                               std::size_t size) {
-    std::uint64_t value = 0;
-    for (std::size_t i = size; i > 0; --i)
-        value = (value << 8) | bytes[offset + i - 1];
-    return value;
+// A field of a header: where it lies and how many bytes it takes.
+struct Field {
+    std::size_t offset;
+    std::size_t size;
+};
+
+// The ELF header's fields that lead to the section table.
+constexpr Field kSectionTableOffset{0x28, 8}; // e_shoff
+constexpr Field kSectionEntrySize{0x3A, 2};   // e_shentsize
+constexpr Field kSectionCount{0x3C, 2};       // e_shnum
+constexpr Field kSectionNamesIndex{0x3E, 2};  // e_shstrndx
+
+// A section header's fields, from the start of its entry.
+constexpr Field kSectionName{0, 4};    // sh_name
+constexpr Field kSectionType{4, 4};    // sh_type
+constexpr Field kSectionOffset{24, 8}; // sh_offset
+constexpr Field kSectionSize{32, 8};   // sh_size
+
+// The resource's own root block begins with its length.
+constexpr Field kResourceLength{0, 2}; // wLength
+
+// `field` of the entry at `base` of `bytes`; 0 when it is not all within `bytes`.
+std::uint64_t Read(const std::vector<std::uint8_t>& bytes, Field field, std::size_t base = 0) {
+    return platform::ReadLittleEndian(bytes, base + field.offset, field.size).value_or(0);
 }
 
 class ElfFile {
@@ -63,9 +82,9 @@ struct Section {
 
 Section ReadSection(const std::vector<std::uint8_t>& table, std::size_t index) {
     const std::size_t at = index * kSectionHeaderSize;
-    return {static_cast<std::uint32_t>(ReadLittleEndian(table, at + 0, 4)),
-            static_cast<std::uint32_t>(ReadLittleEndian(table, at + 4, 4)),
-            ReadLittleEndian(table, at + 24, 8), ReadLittleEndian(table, at + 32, 8)};
+    return {static_cast<std::uint32_t>(Read(table, kSectionName, at)),
+            static_cast<std::uint32_t>(Read(table, kSectionType, at)),
+            Read(table, kSectionOffset, at), Read(table, kSectionSize, at)};
 }
 
 // The NUL-terminated name at `offset` of the section name table.
@@ -84,10 +103,10 @@ std::optional<std::vector<std::uint8_t>> FindSection(ElfFile& file, std::string_
     if (!header || (*header)[0] != 0x7F || (*header)[1] != 'E' || (*header)[2] != 'L' ||
         (*header)[3] != 'F' || (*header)[4] != kElfClass64 || (*header)[5] != kElfLittleEndian)
         return std::nullopt;
-    const std::uint64_t tableOffset = ReadLittleEndian(*header, 0x28, 8); // e_shoff
-    const std::uint64_t entrySize = ReadLittleEndian(*header, 0x3A, 2);   // e_shentsize
-    const std::uint64_t count = ReadLittleEndian(*header, 0x3C, 2);       // e_shnum
-    const std::uint64_t namesIndex = ReadLittleEndian(*header, 0x3E, 2);  // e_shstrndx
+    const std::uint64_t tableOffset = Read(*header, kSectionTableOffset);
+    const std::uint64_t entrySize = Read(*header, kSectionEntrySize);
+    const std::uint64_t count = Read(*header, kSectionCount);
+    const std::uint64_t namesIndex = Read(*header, kSectionNamesIndex);
     if (entrySize != kSectionHeaderSize || namesIndex >= count)
         return std::nullopt;
 
@@ -117,7 +136,7 @@ std::optional<std::vector<std::uint8_t>> ReadVersionResource(std::string_view pa
     // The section may be padded; the resource is as long as its root block says.
     if (!section || section->size() < 2)
         return std::nullopt;
-    const std::size_t length = ReadLittleEndian(*section, 0, 2);
+    const std::size_t length = Read(*section, kResourceLength);
     if (length < 6 || length > section->size())
         return std::nullopt;
     section->resize(length);

@@ -1,0 +1,21 @@
+// ProjectFiles.h - the names of a Varnel project's own files: for project P under
+// root R the folder R\P and, beside each other in it, R\P\P.map, R\P\P.lck, R\P\P.msv,
+// R\P\P.INI and R\P\P.txt. Every path to one of them is built here.
+#pragma once
+
+#include <string>
+
+enum class ProjectFile {
+    map,     // the mapping file, P.map
+    lock,    // the lock file of the mapping file, P.lck
+    save,    // the mapping file's save file, P.msv
+    options, // the project options file, P.INI
+    text,    // the text form of the mapping file, P.txt
+};
+
+// R\P: the folder that holds the project's files and its nodes folder.
+std::string ProjectFolder(const std::string& projectRoot, const std::string& project);
+
+// R\P\P followed by the ending of `file`.
+std::string ProjectFilePath(const std::string& projectRoot, const std::string& project,
+                            ProjectFile file);
