@@ -40,7 +40,7 @@ BOOL WriteQdlIniFile(const std::string& objectDirectory, const std::string& obje
 
 BOOL GetQdlProgId(const std::string& objectIniFile, std::string& progId, std::string& version) {
     char value[kVersionBuffer] = {};
-    const DWORD read = GetPrivateProfileStringA(GLoadString(IDS_SPECIFICATION_SECTION).c_str(),
+    const DWORD read = GetPrivateProfileStringA(GLoadString(IDS_OBJECT_VALUES_SECTION).c_str(),
                                                 GLoadString(IDS_QDL_VERSION_KEY).c_str(), "", value,
                                                 kVersionBuffer, objectIniFile.c_str());
     if (read == 0) {

@@ -515,7 +515,7 @@ inline constexpr UINT IDS_NUM_OF_ROOTS = 2112;  // "NumOfRoots"
 inline constexpr UINT IDS_VARNEL_WINDOW = 2113; // "Varnel"
 
 // Tool version key of object ini files
-inline constexpr UINT IDS_SPECIFICATION_SECTION = 2114; // "Specification"
+inline constexpr UINT IDS_OBJECT_VALUES_SECTION = 2114; // "Specification"
 inline constexpr UINT IDS_QDL_VERSION_KEY = 2115;       // "QDLVersion"
 
 // Reference symbols: circuit name rule

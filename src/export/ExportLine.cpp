@@ -1,5 +1,5 @@
 // ExportLine.cpp - one aspect's line of the export's CSV file, from the aspect's
-// mapping record and the Specification section of its object's ini files.
+// mapping record and the "Specification" section of its object's ini files.
 #include "mapping/VRNIMapping.h"
 
 #include "export/CsvLine.h"
@@ -13,18 +13,18 @@
 namespace {
 
 constexpr DWORD kValueSize = 1024;
-constexpr const char* kSpecification = "Specification";
+constexpr const char* kObjectValuesSection = "Specification";
 // What a type circuit without its own node type is made for.
 constexpr const char* kDefaultNodeType = "RK 820 with SW ZT19-MOR63*";
 constexpr const char* kDefaultNodeTypeVersion = " 4.0";
 
 // The key's value; FALSE when no characters were read.
-BOOL ReadSpecification(const std::string& iniFile, const char* key, std::string& value) {
+BOOL ReadObjectValue(const std::string& iniFile, const char* key, std::string& value) {
     if (iniFile.empty()) {
         return FALSE;
     }
     std::array<char, kValueSize> buffer{};
-    if (GetPrivateProfileStringA(kSpecification, key, "", buffer.data(), kValueSize,
+    if (GetPrivateProfileStringA(kObjectValuesSection, key, "", buffer.data(), kValueSize,
                                  iniFile.c_str()) == 0) {
         return FALSE;
     }
@@ -39,7 +39,7 @@ std::string AddressKeyError(const std::string& iniFile) {
 // The text before the second comma of the node's "Address" (net, node, station).
 BOOL ReadNetNode(const std::string& iniFile, std::string& netNode, std::string& error) {
     std::string address;
-    if (!ReadSpecification(iniFile, "Address", address)) {
+    if (!ReadObjectValue(iniFile, "Address", address)) {
         error = AddressKeyError(iniFile);
         return FALSE;
     }
@@ -62,7 +62,7 @@ BOOL ReadNodeType(const std::string& iniFile, bool typeCircuit, std::string& nod
     for (auto [key, value, fallback] :
          {std::tuple{"NodeType", &type, kDefaultNodeType},
           std::tuple{"NodeTypeVers", &version, kDefaultNodeTypeVersion}}) {
-        if (ReadSpecification(iniFile, key, *value)) {
+        if (ReadObjectValue(iniFile, key, *value)) {
             continue;
         }
         if (!typeCircuit) {

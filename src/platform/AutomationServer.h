@@ -14,6 +14,21 @@
 
 namespace platform {
 
+// The arguments of one call, as a member's handler receives them.
+using DispatchArgs = std::vector<Variant>;
+
+// Short names of the parameter types, so that a server's method table reads as
+// the interface it serves: string, long, short, bool, and longs and shorts by
+// reference.
+namespace paramtypes {
+inline constexpr VarType S = VarType::string;
+inline constexpr VarType L = VarType::i4;
+inline constexpr VarType I = VarType::i2;
+inline constexpr VarType B = VarType::boolean;
+inline constexpr VarType RL = VarType::refI4;
+inline constexpr VarType RI = VarType::refI2;
+} // namespace paramtypes
+
 struct DispatchMember {
     DISPID id;
     const char* name;

@@ -12,14 +12,8 @@ namespace {
 
 using platform::Variant;
 using platform::VarType;
-using Args = std::vector<Variant>;
-
-constexpr VarType S = VarType::string;
-constexpr VarType L = VarType::i4;
-constexpr VarType I = VarType::i2;
-constexpr VarType B = VarType::boolean;
-constexpr VarType RL = VarType::refI4;
-constexpr VarType RI = VarType::refI2;
+using Args = platform::DispatchArgs;
+using namespace platform::paramtypes;
 
 } // namespace
 

@@ -19,10 +19,9 @@ namespace {
 
 using platform::Variant;
 using platform::VarType;
-using Args = std::vector<Variant>;
-
-constexpr VarType S = VarType::string;
-constexpr VarType L = VarType::i4;
+using Args = platform::DispatchArgs;
+using platform::paramtypes::L;
+using platform::paramtypes::S;
 constexpr const char* kTitle = "Varnel";
 
 ProjectTree TreeOf(const Args& args, std::size_t projectAt = 0) {

@@ -77,7 +77,7 @@ protected:
     std::string ObjectIni(const std::string& folder, const std::string& name) const {
         return (Project() / "nodes" / folder / (name + ".ini")).string();
     }
-    void SetSpecification(const std::string& ini, const char* key, const char* value) {
+    void SetObjectValue(const std::string& ini, const char* key, const char* value) {
         ASSERT_TRUE(WritePrivateProfileStringA("Specification", key, value, ini.c_str()));
     }
 
@@ -124,8 +124,8 @@ TEST_F(ExportObjectsTest, HeaderOnlyGivesHeaderLineAndZeroCounts) {
 TEST_F(ExportObjectsTest, NodesCarryNetNodeAndArriveInTheHelpProject) {
     MakeObject(1, 10, "N1");
     MakeObject(1, 11, "N2");
-    SetSpecification(ObjectIni("N1", "N1"), "Address", "3,12,1");
-    SetSpecification(ObjectIni("N2", "N2"), "Address", "7");
+    SetObjectValue(ObjectIni("N1", "N1"), "Address", "3,12,1");
+    SetObjectValue(ObjectIni("N2", "N2"), "Address", "7");
     WriteIdFile(m_header + "Pump 1,Main,\"Pump, left\",3,10\nPump 2,Main,right,3,11\n"
                            "Ghost,Main,nobody,3,99\n");
     ASSERT_TRUE(Export("Node Control Software"));
@@ -168,8 +168,8 @@ TEST_F(ExportObjectsTest, TypeCircuitsFallBackToTheDefaultNodeTypeCircuitsDoNot)
     MakeObject(3, 30, "T1");
     MakeObject(2, 31, "C1");
     for (const char* key : {"NodeType", "NodeTypeVers"}) {
-        SetSpecification(ObjectIni("pr_tc/tcdata", "T1"), key, "");
-        SetSpecification(ObjectIni("pr_ci/cidata", "C1"), key, "");
+        SetObjectValue(ObjectIni("pr_tc/tcdata", "T1"), key, "");
+        SetObjectValue(ObjectIni("pr_ci/cidata", "C1"), key, "");
     }
     WriteIdFile(m_header + "T,c,shared,1,30\nT,c,again,1,30\n");
     ASSERT_TRUE(Export("Type Circuit"));

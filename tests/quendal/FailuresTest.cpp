@@ -133,8 +133,7 @@ TEST_F(FailuresTest, ChartsNotInTheFormAreRefusedAndLeftAsTheyAre) {
     const Row rows[] = {
         {"empty", "", quendal::chartNotInForm, "it is empty"},
         {"truncated", head + "\"symbols\": [", quendal::chartNotInForm, "truncated or foreign"},
-        {"foreign", "[Specification]\nQDLVersion=4.6/0\n", quendal::chartNotInForm,
-         "truncated or foreign"},
+        {"foreign", "[Automation]\nQDLMode=N\n", quendal::chartNotInForm, "truncated or foreign"},
         {"other JSON", "{\"format\": \"Brennik list\"}", quendal::chartNotInForm, "\"format\""},
         {"newer", "{\"format\": \"Quendal chart\", \"version\": 2}", quendal::chartNotInForm,
          "version 2"},

@@ -116,8 +116,7 @@ private:
     static std::vector<platform::DispatchMember> Table(const std::shared_ptr<State>& state) {
         using platform::Variant;
         using platform::VarType;
-        constexpr VarType L = VarType::i4, S = VarType::string, B = VarType::boolean,
-                          H = VarType::i2, RL = VarType::refI4, RH = VarType::refI2;
+        using namespace platform::paramtypes;
         std::vector<platform::DispatchMember> members;
         auto method = [&](DISPID id, const char* name, std::vector<VarType> params) {
             members.push_back({id, name, DISPATCH_METHOD, std::move(params),
@@ -152,14 +151,14 @@ private:
         method(Q::idPrintDocuments, "PrintDocuments", {});
         method(Q::idInitializeTarget, "InitializeTarget", {});
         method(Q::idGenerateCode, "GenerateCode", {});
-        method(Q::idGetSymbCountForNextTC, "GetSymbCountForNextTC", {L, RL, RH});
-        method(Q::idGetNextSymbolInformation, "GetNextSymbolInformation", {L, RH});
+        method(Q::idGetSymbCountForNextTC, "GetSymbCountForNextTC", {L, RL, RI});
+        method(Q::idGetNextSymbolInformation, "GetNextSymbolInformation", {L, RI});
         method(Q::idSetOneSymbolValue, "SetOneSymbolValue", {L, S, S});
         method(Q::idStoreTC, "StoreTC", {RL, B});
         method(Q::idSaveODB, "SaveODB", {});
         method(Q::idCreateElement, "CreateElement", {L, S, S, S, S, S, S, B, S, B});
-        method(Q::idBuildSymbolContext, "BuildSymbolContext", {S, S, RH, RL});
-        method(Q::idFindInstance, "FindInstance", {S, H, RL, RH});
+        method(Q::idBuildSymbolContext, "BuildSymbolContext", {S, S, RI, RL});
+        method(Q::idFindInstance, "FindInstance", {S, I, RL, RI});
         method(Q::idDeleteInstance, "DeleteInstance", {L});
         method(Q::idEvaluateDropLocation, "EvaluateDropLocation", {L, L});
         method(Q::idUpdateInstanceName, "UpdateInstanceName", {L, S});
@@ -171,7 +170,7 @@ private:
         method(Q::idAcquireLock, "AcquireLock", {});
         method(Q::idExitAutomation, "ExitAutomation", {});
         method(Q::idDefaultSymbolValues, "DefaultSymbolValues", {B});
-        method(Q::idSetPCPageBreak, "SetPCPageBreak", {L, H, S, S});
+        method(Q::idSetPCPageBreak, "SetPCPageBreak", {L, I, S, S});
         return members;
     }
 
