@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
+#include "mapping/MapFileLocks.h"
 #include "platform/File.h"
 
 BOOL CVRNIMapping::VRNIInitialize(int multiTarget, const std::string& project,
@@ -25,6 +26,7 @@ InitializeRun::InitializeRun(CVRNIMapping& mapping, InitializeCall call)
     : m_mapping(mapping), m_call(std::move(call)) {}
 
 InitializeRun::~InitializeRun() {
+    ReleaseMapLock();
     if (m_connected) {
         m_mapping.DisconnectQdl();
     }
@@ -60,8 +62,16 @@ BOOL InitializeRun::Run() {
         }
         OpenLog();
     }
+    const bool circuitFlow =
+        m_call.aspectTypeName == GLoadString(IDS_CIRCUIT_ASPECT) || m_call.typeNo == TYPE_NODE;
+    m_lockEscapeMessage = circuitFlow ? IDM_CHART_LOCK_ESCAPE : IDM_QDL_LOCK_ESCAPE;
+    if (ClearsUsage() && !TakeMapLock()) {
+        // Another client keeps the map: the chart stays untouched.
+        GWarningMessage(m_lockEscapeMessage, MB_OK);
+        return circuitFlow && IsCommand() ? TRUE : FALSE;
+    }
     Next next = Next::goOn;
-    if (m_call.aspectTypeName == GLoadString(IDS_CIRCUIT_ASPECT) || m_call.typeNo == TYPE_NODE) {
+    if (circuitFlow) {
         next = CircuitFlow();
     } else if (m_call.typeNo == TYPE_CIRCUIT) {
         next = DBSectionFlow();
@@ -159,6 +169,9 @@ InitializeRun::Next InitializeRun::SaveAndReport() {
         GErrorMessage(IDM_ODB_NOT_SAVED, MB_OK);
         return Next::endFalse;
     }
+    if (const Next next = ClearSavedUsage(); next != Next::goOn) {
+        return next;
+    }
     const bool lastOfSelection =
         m_call.targetCount == 0 || ++m_mapping.m_nMultiDone == m_call.targetCount;
     if (lastOfSelection && IsCommand()) {
@@ -168,7 +181,38 @@ InitializeRun::Next InitializeRun::SaveAndReport() {
 }
 
 bool InitializeRun::ClearRecord(LONG id) {
-    return m_mapping.UpdateMapRecord(id, "0", "0", "0", 0) != FALSE;
+    return m_mapping.UpdateMapRecord(id, "0", "0", "0", m_holdsMapLock ? 5 : 0) != FALSE;
+}
+
+bool InitializeRun::TakeMapLock() {
+    m_holdsMapLock = m_mapping.ReadAgainMapFile(FALSE) != FALSE;
+    return m_holdsMapLock;
+}
+
+void InitializeRun::ReleaseMapLock() {
+    if (m_holdsMapLock) {
+        mapfile::RemoveLockFile(m_mapping.m_szLockFileName);
+        m_mapping.m_bHoldsMapLock = FALSE;
+        m_holdsMapLock = false;
+    }
+}
+
+InitializeRun::Next InitializeRun::ClearSavedUsage() {
+    for (const LONG id : m_recordsToClear) {
+        if (!ClearRecord(id)) {
+            GWarningMessage(m_lockEscapeMessage, MB_OK);
+            WriteLog(LOG_TEXT, "\n%s        -OK, Usage Administration Could not be Cleared",
+                     m_call.name.c_str());
+            return Next::endFalse;
+        }
+    }
+    ReleaseMapLock();
+    for (const LONG id : m_statusesToClear) {
+        if (!ClearHostStatus(id)) {
+            return Next::endFalse;
+        }
+    }
+    return Next::goOn;
 }
 
 bool InitializeRun::ClearHostStatus(LONG id) {

@@ -59,14 +59,8 @@ InitializeRun::Next InitializeRun::InitializeCircuit(LONG id, const std::string&
         WriteLog(LOG_TEXT, "\n%s        -OK, Instance Could not be Deleted", name.c_str());
     }
     if (ClearsUsage()) {
-        if (!ClearRecord(id)) {
-            // Another client holds the map: the chart is left unsaved, as it was.
-            GWarningMessage(IDM_CHART_LOCK_ESCAPE, MB_OK);
-            return IsCommand() ? Next::endTrue : Next::endFalse;
-        }
-        if (!ClearHostStatus(id)) {
-            return Next::endFalse;
-        }
+        m_recordsToClear.push_back(id);
+        m_statusesToClear.push_back(id);
     }
     WriteLog(LOG_TEXT, "        Circuit Name = %s , Instance_Name = %s         +OK", name.c_str(),
              instanceName.c_str());
@@ -96,11 +90,9 @@ InitializeRun::Next InitializeRun::DBSectionFlow() {
         }
     }
     WriteFlowEnd(kDBEnd);
-    if (ClearsUsage() && (!ClearRecord(m_call.aspInstId) || !ClearHostStatus(m_call.aspInstId))) {
-        GWarningMessage(IDM_QDL_LOCK_ESCAPE, MB_OK);
-        WriteLog(LOG_TEXT, "\n%s        -OK, Usage Administration Could not be Cleared",
-                 m_call.name.c_str());
-        return Next::endFalse;
+    if (ClearsUsage()) {
+        m_recordsToClear.push_back(m_call.aspInstId);
+        m_statusesToClear.push_back(m_call.aspInstId);
     }
     return Next::goOn;
 }
@@ -117,12 +109,12 @@ InitializeRun::Next InitializeRun::RemoveDBElementInstance(LONG id) {
     }
     bool found = false;
     if (DeleteChartInstance(instanceName, 0, found)) {
-        ClearHostStatus(id);
+        m_statusesToClear.push_back(id);
         WriteLog(LOG_TEXT, "        %-34.30s  +OK", instanceName.c_str());
         return Next::goOn;
     }
     if (!found) {
-        ClearHostStatus(id);
+        m_statusesToClear.push_back(id);
         WriteLog(LOG_TEXT, "        %s        -OK, Not Inserted", instanceName.c_str());
         return Next::goOn;
     }
@@ -139,9 +131,8 @@ InitializeRun::Next InitializeRun::DBElementFlow() {
         return next;
     }
     WriteFlowEnd(kDBEnd);
-    if (ClearsUsage() && !ClearRecord(m_call.aspInstId)) {
-        GWarningMessage(IDM_QDL_LOCK_ESCAPE, MB_OK);
-        return Next::endFalse;
+    if (ClearsUsage()) {
+        m_recordsToClear.push_back(m_call.aspInstId);
     }
     return Next::goOn;
 }

@@ -3,6 +3,11 @@
 // chart of their node, and the usage administration that said where they were
 // inserted cleared.
 //
+// Where the run changes the chart, the usage administration follows only once the
+// chart is saved, under the map's lock taken before the chart is touched: a run that
+// fails in the middle leaves the map and the host saying what the chart on disk
+// holds.
+//
 // The callers differ in what the run does itself: the Initialize command asks,
 // connects to the tool, logs and reports; Generate DB runs it inside its own tool
 // connection and log; object delete asks nothing and leaves the usage
@@ -78,6 +83,12 @@ private:
     // The usage administration of one aspect: its mapping record, then the host.
     bool ClearRecord(LONG id);
     bool ClearHostStatus(LONG id);
+    // The map's lock for the records the run clears; FALSE when another client keeps
+    // it (the caller tells).
+    bool TakeMapLock();
+    void ReleaseMapLock();
+    // After the save: the records, then the host texts, of what left the chart.
+    Next ClearSavedUsage();
 
     bool IsCommand() const { return m_call.mode == InitializeMode::command; }
     bool OwnsConnection() const { return m_call.mode != InitializeMode::generateDB; }
@@ -88,4 +99,8 @@ private:
     std::string m_targetNode;
     bool m_connected = false; // by this run
     bool m_logOpened = false; // by this run
+    bool m_holdsMapLock = false;
+    UINT m_lockEscapeMessage = 0;        // the flow's words for a map another client keeps
+    std::vector<LONG> m_recordsToClear;  // mapping records of what left the chart
+    std::vector<LONG> m_statusesToClear; // host aspects to show "Not Inserted"
 };
