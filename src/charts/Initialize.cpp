@@ -3,10 +3,10 @@
 // and the report).
 #include "charts/InitializeRun.h"
 
-#include "charts/UsageStatus.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
+#include "host/AspectStatus.h"
 #include "mapping/MapFileLocks.h"
 #include "platform/File.h"
 
@@ -42,6 +42,7 @@ BOOL InitializeRun::Run() {
          "\nViewName : " + m_call.view + "\nNodeName : " + m_call.nodeName +
          "\nPCProgNo : " + m_call.progItem + "\nInstanceName : " + m_call.instanceName)
             .c_str());
+    m_mapping.m_bInstancesTakenOut = FALSE;
     m_targetNode = m_call.typeNo == TYPE_NODE ? m_call.name : m_call.nodeName;
     if (m_call.view == GLoadString(IDS_FUNCTION_CHART_VIEW)) {
         GWarningMessage(IDM_FUNCTION_CHART_NOT_IMPLEMENTED, MB_OK);
@@ -169,6 +170,7 @@ InitializeRun::Next InitializeRun::SaveAndReport() {
         GErrorMessage(IDM_ODB_NOT_SAVED, MB_OK);
         return Next::endFalse;
     }
+    m_mapping.m_bInstancesTakenOut = m_instancesDeleted ? TRUE : FALSE;
     if (const Next next = ClearSavedUsage(); next != Next::goOn) {
         return next;
     }

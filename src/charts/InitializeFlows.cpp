@@ -152,5 +152,7 @@ bool InitializeRun::DeleteChartInstance(const std::string& instanceName, std::in
     LONG element = 0;
     std::int16_t symbolCount = 0;
     found = m_mapping.m_IQDL.FindInstance(instanceName, program, element, symbolCount) != FALSE;
-    return found && m_mapping.m_IQDL.DeleteInstance(element);
+    const bool deleted = found && m_mapping.m_IQDL.DeleteInstance(element);
+    m_instancesDeleted = m_instancesDeleted || deleted;
+    return deleted;
 }

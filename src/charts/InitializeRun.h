@@ -100,6 +100,7 @@ private:
     bool m_connected = false; // by this run
     bool m_logOpened = false; // by this run
     bool m_holdsMapLock = false;
+    bool m_instancesDeleted = false;     // from the chart, not yet saved
     UINT m_lockEscapeMessage = 0;        // the flow's words for a map another client keeps
     std::vector<LONG> m_recordsToClear;  // mapping records of what left the chart
     std::vector<LONG> m_statusesToClear; // host aspects to show "Not Inserted"

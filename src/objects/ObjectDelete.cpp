@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
+#include "host/AspectStatus.h"
 #include "mapping/VRNIMapping.h"
 #include "platform/File.h"
 
@@ -16,6 +17,21 @@ namespace {
 constexpr int kDeletionMode = 4;
 
 } // namespace
+
+// Varnel kept the object after Initialize took its instance out of the node chart:
+// its record and the host say so, as after an Initialize of its own. The dispatcher
+// holds the map's lock.
+BOOL CVRNIMapping::DeleteTakenOutObject(const std::string& project, const std::string& root,
+                                        LONG aspInstId, const std::string& name, LONG typeNo) {
+    if (m_IProjectAdmin.DeleteObject(project, root, name, typeNo)) {
+        return TRUE;
+    }
+    if (m_bInstancesTakenOut) {
+        UpdateMapRecord(aspInstId, "0", "0", "0", 5);
+        m_Host.UpdateAspectStatus(aspInstId, kNotInsertedStatus);
+    }
+    return FALSE;
+}
 
 BOOL CVRNIMapping::VRNIDelete(const std::string& project, const std::string& root, LONG aspInstId,
                               const std::string& name, LONG typeNo, const std::string& view,
@@ -64,7 +80,7 @@ BOOL CVRNIMapping::VRNIDelete(const std::string& project, const std::string& roo
         if (!takenOutOfNodes()) {
             return FALSE;
         }
-        return m_IProjectAdmin.DeleteObject(project, root, name, typeNo);
+        return DeleteTakenOutObject(project, root, aspInstId, name, typeNo);
     case TYPE_TYPE_CIRCUIT:
         if (keptInVarnel()) {
             return TRUE;
@@ -78,7 +94,7 @@ BOOL CVRNIMapping::VRNIDelete(const std::string& project, const std::string& roo
             NameUsedTwice(name, TYPE_TYPE_CIRCUIT)) {
             return TRUE;
         }
-        return m_IProjectAdmin.DeleteObject(project, root, name, typeNo);
+        return DeleteTakenOutObject(project, root, aspInstId, name, typeNo);
     default:
         GErrorMessage(IDM_BAD_ASPECT_TYPE_NUMBER, MB_OK, static_cast<int>(typeNo));
         return FALSE;

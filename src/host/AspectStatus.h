@@ -1,4 +1,4 @@
-// UsageStatus.h - the usage text the host shows for a circuit or DB element that is
+// AspectStatus.h - the usage text the host shows for a circuit or DB element that is
 // inserted in no chart.
 #pragma once
 
