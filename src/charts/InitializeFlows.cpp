@@ -49,7 +49,8 @@ bool InitializeRun::NodeCircuits(std::vector<LONG>& ids) {
 }
 
 // A circuit's instance that the chart does not hold, or that it cannot delete, does
-// not stop the run: the circuit is still taken out of the usage administration.
+// not stop the run: the circuit is still taken out of the usage administration. Only
+// a circuit about to be deleted stays when the chart keeps its instance.
 InitializeRun::Next InitializeRun::InitializeCircuit(LONG id, const std::string& name,
                                                      const std::string& progItem,
                                                      const std::string& instanceName) {
@@ -57,6 +58,9 @@ InitializeRun::Next InitializeRun::InitializeCircuit(LONG id, const std::string&
     bool found = false;
     if (!DeleteChartInstance("(" + instanceName + ")", PCProgramNumber(progItem), found)) {
         WriteLog(LOG_TEXT, "\n%s        -OK, Instance Could not be Deleted", name.c_str());
+        if (found && !ClearsUsage()) {
+            return Next::endFalse; // the circuit would go while the chart keeps its instance
+        }
     }
     if (ClearsUsage()) {
         m_recordsToClear.push_back(id);
