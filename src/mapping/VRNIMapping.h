@@ -145,6 +145,8 @@ public:
     QdlAutomation m_IQDL;
     // Problems met by the current chart command; summarised at its end.
     int m_nProblems = 0;
+    // The last Initialize took instances out of a node chart and saved it.
+    BOOL m_bInstancesTakenOut = FALSE;
 
     // Writes qdl.ini for the object, then connects as ConnectQdlObject.
     QdlConnectResult ConnectQdl(QdlMode mode, const std::string& projectRoot,
@@ -321,6 +323,11 @@ public:
                               int nAspTypeNo, const CEOOptions& options);
     // m_strNewNumber as the counter of the kind; the write's result.
     BOOL WriteNewNumber(int nAspTypeNo, const CEOOptions& options) const;
+
+    // Object delete: the object deleted by Varnel after Initialize took it out of
+    // the node charts.
+    BOOL DeleteTakenOutObject(const std::string& project, const std::string& root, LONG aspInstId,
+                              const std::string& name, LONG typeNo);
 
     // The steps of VRNICreate.
     BOOL CreateProjectObject(const ObjectCreateCall& call);

@@ -118,4 +118,5 @@ void AddProjectCommands(CLI::App& app, CommandContext& context) {
     add->add_option("--desc", options->description, "the aspect's description");
     add->add_option("--attr", options->attributes, "an attribute NAME=VALUE for an import");
     add->callback([&context, options] { context.exitCode = AddAspect(context, *options); });
+    AddAspectDeleteCommand(*aspect, context);
 }
