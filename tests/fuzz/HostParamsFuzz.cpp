@@ -27,7 +27,8 @@ TwParamList ListOf(std::string_view input) {
         const std::string value(equals == std::string_view::npos ? std::string_view()
                                                                  : line.substr(equals + 1));
         if (isLong) {
-            TwAddLongParam(list, name.c_str(), std::strtol(value.c_str(), nullptr, 10));
+            TwAddLongParam(list, name.c_str(),
+                           static_cast<TwLong>(std::strtoll(value.c_str(), nullptr, 10)));
         } else {
             TwAddStringParam(list, name.c_str(), value.c_str());
         }

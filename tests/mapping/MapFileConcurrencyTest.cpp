@@ -134,7 +134,7 @@ TEST_F(MapFileTest, UnattendedClientsKeepEveryChangeThatReportedSuccess) {
     }
     std::set<std::int32_t> reported;
     for (int client = 0; client < kUnattendedClients; ++client) {
-        ASSERT_EQ(clients[client]->Wait(), 0);
+        ASSERT_EQ(clients[static_cast<std::size_t>(client)]->Wait(), 0);
         std::ifstream successes(successFile(client));
         for (std::int32_t id = 0; successes >> id;) {
             reported.insert(id);
