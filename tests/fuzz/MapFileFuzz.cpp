@@ -1,8 +1,9 @@
-// MapFileFuzz.cpp - libFuzzer target for the reader of a project's mapping file: any
-// bytes either read as records, which then write and read back as the same, or are
-// refused with a CArchiveException.
+// MapFileFuzz.cpp - libFuzzer target for the reader of a project's mapping file, the
+// mapping file's form the library and the host read it with: any bytes either read
+// as records, which then write and read back as the same, or are refused with a
+// CArchiveException.
 #include "mapping/ArchiveString.h"
-#include "mapping/MapFileIO.h"
+#include "mapping/MapParam.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,15 @@
 #include <vector>
 
 namespace {
+
+// What the mapping file's reader does with a file's content.
+CMapList Parsed(const char* name, std::vector<std::uint8_t> content) {
+    CArchive ar(name, std::move(content));
+    CMapList records;
+    SerializeMapList(ar, records);
+    ar.ExpectEnd();
+    return records;
+}
 
 std::vector<std::uint8_t> Stored(CMapList& records) {
     CArchive ar("fuzz.map");
@@ -21,11 +31,11 @@ std::vector<std::uint8_t> Stored(CMapList& records) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        CMapList records = mapfile::ParseMapFile("fuzz.map", {data, data + size});
+        CMapList records = Parsed("fuzz.map", {data, data + size});
         // A length prefix may come in a longer form than the writer's: the records,
         // not the bytes, must survive the way back.
         const std::vector<std::uint8_t> written = Stored(records);
-        CMapList again = mapfile::ParseMapFile("written.map", written);
+        CMapList again = Parsed("written.map", written);
         if (Stored(again) != written) {
             std::abort();
         }
