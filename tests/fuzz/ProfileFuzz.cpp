@@ -72,8 +72,10 @@ void CheckCalls(const std::vector<std::uint8_t>& content) {
         }
     }
     GetPrivateProfileIntA(first.c_str(), "Key", 7, path.c_str());
-    WritePrivateProfileStringA(first.c_str(), "Key", "1", path.c_str());
-    if (!first.empty() && GetPrivateProfileIntA(first.c_str(), "Key", 7, path.c_str()) != 1) {
+    // A write is refused for a name with a line end in it; one that was made is found.
+    const BOOL written = WritePrivateProfileStringA(first.c_str(), "Key", "1", path.c_str());
+    if (written && !first.empty() &&
+        GetPrivateProfileIntA(first.c_str(), "Key", 7, path.c_str()) != 1) {
         std::abort();
     }
 }
