@@ -48,9 +48,12 @@ void CheckModel(const std::vector<std::uint8_t>& content) {
 
 // The calls on a file of that content, with buffers of every awkward size.
 void CheckCalls(const std::vector<std::uint8_t>& content) {
-    static const std::string path = (std::filesystem::temp_directory_path() /
-                                     ("ProfileFuzz-" + std::to_string(getpid()) + ".ini"))
-                                        .string();
+    // A write syncs the file and its folder: in memory (/dev/shm) that costs nothing.
+    static const std::filesystem::path folder = std::filesystem::is_directory("/dev/shm")
+                                                    ? std::filesystem::path("/dev/shm")
+                                                    : std::filesystem::temp_directory_path();
+    static const std::string path =
+        (folder / ("ProfileFuzz-" + std::to_string(getpid()) + ".ini")).string();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(content.data()),
                static_cast<std::streamsize>(content.size()));
