@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,6 +16,13 @@ inline char AsciiLower(char c) noexcept {
 
 inline char AsciiUpper(char c) noexcept {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The letters a-z made upper case; other bytes stay as they are.
+inline std::string AsciiUpperCase(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiUpper);
+    return upper;
 }
 
 inline bool EqualNoCase(std::string_view a, std::string_view b) noexcept {
