@@ -1,8 +1,9 @@
 // PathInsideFolder.cpp - whether a path stays inside a folder.
 #include "charts/PathInsideFolder.h"
 
+#include "platform/AsciiText.h"
+
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace {
@@ -14,7 +15,7 @@ bool PathComponents(const std::string& path, std::vector<std::string>& component
     std::string part;
     for (std::size_t i = 0; i <= path.size(); ++i) {
         if (i < path.size() && path[i] != '\\' && path[i] != '/') {
-            part += static_cast<char>(std::toupper(static_cast<unsigned char>(path[i])));
+            part += platform::AsciiUpper(path[i]);
             continue;
         }
         if (part == "..") {

@@ -3,9 +3,9 @@
 
 #include "common/Message.h"
 #include "common/ResourceIds.h"
+#include "platform/AsciiText.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -44,7 +44,6 @@ std::string QdlIniPath(const std::string& environmentDirectory) {
 }
 
 std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(), platform::AsciiUpper);
     return text;
 }

@@ -2,11 +2,13 @@
 // version text from it.
 #include "common/VersionInfo.h"
 
+#include "platform/LittleEndian.h"
 #include "platform/Module.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -62,9 +64,9 @@ std::string GVersionInfo::GetStringValue(const char* name) const {
         length < sizeof(DWORD))
         return {};
     // Language in the low word, code page in the high word.
-    const auto* translation = static_cast<const BYTE*>(value);
-    const unsigned language = translation[0] | (translation[1] << 8);
-    const unsigned codePage = translation[2] | (translation[3] << 8);
+    const std::span<const BYTE> translation(static_cast<const BYTE*>(value), sizeof(DWORD));
+    const auto language = static_cast<unsigned>(*platform::ReadLittleEndian(translation, 0, 2));
+    const auto codePage = static_cast<unsigned>(*platform::ReadLittleEndian(translation, 2, 2));
 
     std::array<char, 64> prefix{};
     std::snprintf(prefix.data(), prefix.size(), "\\StringFileInfo\\%04x%04x\\", language, codePage);

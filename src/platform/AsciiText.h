@@ -1,5 +1,7 @@
 // AsciiText.h - comparing names without regard to case, as the Windows file system and
-// profile files do for the letters A-Z; other bytes compare as they are.
+// profile files do for the letters A-Z; other bytes compare as they are. Text here is
+// Windows-1252, so the C library's tolower and toupper, which take no plain char of
+// 0x80 and above and follow the process's locale, are not used on it.
 #pragma once
 
 #include <algorithm>
@@ -12,12 +14,14 @@ inline char AsciiLower(char c) noexcept {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+inline char AsciiUpper(char c) noexcept {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The letters a-z made upper case; other bytes stay as they are.
 inline std::string AsciiUpperCase(std::string_view text) {
     std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
+    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiUpper);
     return upper;
 }
 

@@ -1,11 +1,11 @@
 // AutomationRegistry.cpp - object creation by prog id and the binding of file
 // monikers, from the classes of the process and of the registration file.
+#include "platform/AsciiText.h"
 #include "platform/Automation.h"
 #include "platform/AutomationRegistration.h"
 #include "platform/File.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <mutex>
 #include <optional>
@@ -33,15 +33,6 @@ struct Registry {
 Registry& TheRegistry() {
     static Registry registry;
     return registry;
-}
-
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // How well a pattern matches: -1 not at all; an exact id above every pattern; a
@@ -110,7 +101,8 @@ bool ProgIdMatches(std::string_view pattern, std::string_view progId) {
     std::size_t starAt = std::string_view::npos;
     std::size_t resumeAt = 0;
     while (s < progId.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(progId[s]))) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(progId[s]))) {
             ++p;
             ++s;
         } else if (p < pattern.size() && pattern[p] == '*') {

@@ -1,6 +1,7 @@
 // MessageBoxProviders.cpp - the console and the script message-box providers.
 #include "platform/MessageBoxProviders.h"
 
+#include "platform/AsciiText.h"
 #include "platform/Codepage.h"
 #include "platform/Environment.h"
 
@@ -90,9 +91,10 @@ public:
             }
             for (int id : offered) {
                 const std::string name = ButtonName(id);
+                // An answer typed in Windows-1252 may hold bytes above 0x7F: they
+                // compare as they are, never through the C library's tolower.
                 if (!line.empty() && name.size() >= line.size() &&
-                    std::equal(line.begin(), line.end(), name.begin(),
-                               [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+                    EqualNoCase(line, std::string_view(name).substr(0, line.size()))) {
                     return id;
                 }
             }

@@ -140,7 +140,11 @@ bool ProfileModel::SetValue(std::string_view section, std::string_view key,
                             std::string_view value) {
     ProfileSection* target = FindSectionIn(m_sections, section);
     if (target == nullptr) {
-        target = &m_sections.emplace_back(MakeSection("[" + std::string(section) + "]"));
+        // Appended rather than "[" + name + "]": GCC 12 at -O3 takes that sum for an
+        // overlapping copy (a false -Wrestrict).
+        std::string header = "[";
+        header.append(section).append("]");
+        target = &m_sections.emplace_back(MakeSection(header));
         target->lines.push_back(MakeKeyLine(key, value));
         return true;
     }

@@ -8,11 +8,11 @@
 #include "common/Message.h"
 #include "common/ResourceIds.h"
 #include "common/SuiteDirectories.h"
+#include "platform/AsciiText.h"
 #include "platform/Help.h"
 #include "platform/Profile.h"
 
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace {
@@ -41,15 +41,8 @@ std::string ReadNumberedKey(const char* section, const char* key, int index,
 
 // Whether `path` begins with `prefix`, compared without regard to case.
 bool StartsWithNoCase(std::string_view path, std::string_view prefix) {
-    if (path.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const auto a = static_cast<unsigned char>(path[i]);
-        const auto b = static_cast<unsigned char>(prefix[i]);
-        if (std::tolower(a) != std::tolower(b))
-            return false;
-    }
-    return true;
+    return path.size() >= prefix.size() &&
+           platform::EqualNoCase(path.substr(0, prefix.size()), prefix);
 }
 
 struct HelpContext {

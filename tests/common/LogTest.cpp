@@ -2,6 +2,8 @@
 #include "common/Log.h"
 #include "common/SuiteDirectories.h"
 
+#include "common/ResourceIds.h"
+#include "support/ChildProcess.h"
 #include "support/SuiteFixture.h"
 
 #include <regex>
@@ -134,6 +136,29 @@ TEST_F(LogTest, AFileThatCannotBeOpenedIsReportedAndSkipped) {
     EXPECT_EQ(m_boxes.Shown()[0].text,
               "cannot open logfile " + Root() + "/no/such/folder\\parqdl.log");
     EXPECT_EQ(m_boxes.Shown()[0].type, MB_OK);
+}
+
+// The log is the one file that is appended to: on a full disk the record that does
+// not fit is reported with its message, and what the log held stays.
+TEST_F(LogTest, ARecordThatDoesNotFitOnTheDiskIsReportedAndTheLogKept) {
+    EXPECT_EQ(Command("first command"), 2);
+    const std::string before = ReadText(LogPath());
+    const rlim_t room = before.size() + 150; // the header fits, the record not
+    const int outcome = RunWithFileSizeLimit(room, [this] {
+        if (OpenLogFile() != 2) {
+            return 1;
+        }
+        const std::string record(300, 'r');
+        const BOOL written = WriteLog(LOG_TEXT, "%s", record.c_str());
+        CloseLogFile();
+        const auto& shown = m_boxes.Shown();
+        return written == FALSE && !shown.empty() &&
+                       shown.back().title.ends_with("#00" + std::to_string(IDM_LOG_WRITE_FAILED))
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(ReadText(LogPath()).substr(0, before.size()), before);
 }
 
 TEST_F(LogTest, TraceBoxesFollowTheSwitch) {

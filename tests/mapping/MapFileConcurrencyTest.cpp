@@ -4,8 +4,13 @@
 // platform layer offers no way to start one.
 #include "MapFileFixture.h"
 
+#include "mapping/MapFileIO.h"
 #include "platform/File.h"
+#include "support/ChildProcess.h"
 
+#include <fstream>
+#include <iostream>
+#include <map>
 #include <set>
 #include <sys/wait.h>
 #include <thread>
@@ -92,6 +97,66 @@ TEST_F(MapFileTest, ConcurrentChangersLoseNoRecordAndLeaveNoLockFile) {
         EXPECT_EQ(record->m_strNodeName, "NODE" + std::to_string(client)) << record->m_lAspInstId;
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(kClients * kRecordsPerClient));
+}
+
+// Eight clients without a person at the screen make 25 changes each: a retry
+// question gets its default Yes a few times and then counts as No, so some changes
+// fail as the lock protocol says. Every change that reported success must be in the
+// map, and no other.
+TEST_F(MapFileTest, UnattendedClientsKeepEveryChangeThatReportedSuccess) {
+    constexpr int kUnattendedClients = 8;
+    constexpr int kChangesPerClient = 25;
+    CreateProjectMap();
+    auto successFile = [this](int client) {
+        return m_projectFolder + "/client" + std::to_string(client) + ".ok";
+    };
+    std::vector<std::unique_ptr<ChildProcess>> clients;
+    for (int client = 0; client < kUnattendedClients; ++client) {
+        clients.push_back(std::make_unique<ChildProcess>([&, client] {
+            platform::SetMessageBoxProvider(platform::MakeScriptProvider(""));
+            auto mapping = Client();
+            mapping->m_dwLockRaceWait = 2;
+            mapping->m_dwRetryPause = 2;
+            std::ofstream successes(successFile(client));
+            for (int i = 0; i < kChangesPerClient; ++i) {
+                const std::int32_t id = InstanceId(client, i);
+                if (!mapping->ReadAgainMapFile(FALSE)) {
+                    continue;
+                }
+                mapping->m_MapList.push_back(
+                    std::make_unique<CMapParam>(Record(103, 2, id, "C" + std::to_string(id))));
+                if (mapping->WriteMapFile(FALSE)) {
+                    successes << id << "\n" << std::flush;
+                }
+            }
+            return 0;
+        }));
+    }
+    std::set<std::int32_t> reported;
+    for (int client = 0; client < kUnattendedClients; ++client) {
+        ASSERT_EQ(clients[static_cast<std::size_t>(client)]->Wait(), 0);
+        std::ifstream successes(successFile(client));
+        for (std::int32_t id = 0; successes >> id;) {
+            reported.insert(id);
+        }
+    }
+
+    EXPECT_FALSE(LockFileExists());
+    std::map<std::int32_t, int> inMap;
+    for (const auto& record : mapfile::ParseMapFile(m_mapPath, FileBytes(m_mapPath))) {
+        if (record->m_lAspInstId != 0) {
+            ++inMap[record->m_lAspInstId];
+        }
+    }
+    std::set<std::int32_t> kept;
+    for (const auto& [id, count] : inMap) {
+        EXPECT_EQ(count, 1) << "instance id " << id << " twice";
+        kept.insert(id);
+    }
+    EXPECT_EQ(kept, reported);
+    std::cout << kUnattendedClients * kChangesPerClient << " changes by " << kUnattendedClients
+              << " clients at once: " << reported.size()
+              << " reported success, all of them in the map, no id twice\n";
 }
 
 } // namespace

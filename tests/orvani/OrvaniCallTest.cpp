@@ -86,6 +86,24 @@ TEST_F(OrvaniTest, BadInputGetsAClearErrorAndExitCodeTwo) {
     }
 }
 
+// A session that cannot open is the library's FALSE, not a mistake on the command
+// line: every call that needs it, and a script of them, answers 1.
+TEST_F(OrvaniTest, ASessionThatCannotOpenIsAFalseNotAUsageError) {
+    WriteText(suite + "/projects/DEMO/DEMO.map", "not a mapping file");
+    std::ofstream(scratch / "calls.txt") << "EOVRNOpen ASPTYPEID:=2 ASPINSTID:=2 VIEWNAME=HELP\n";
+    const std::vector<std::vector<std::string>> commands = {
+        {"call", "EOVRNInit"},
+        {"call", "EOVRNOpen", "ASPTYPEID:=2", "ASPINSTID:=2", "VIEWNAME=HELP"},
+        {"script", scratch / "calls.txt"},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args.at(1));
+        const auto run = RunOrvani(scratch, args);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.out.find("FALSE"), std::string::npos) << run.out;
+    }
+}
+
 TEST_F(OrvaniTest, TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings) {
     namespace fs = std::filesystem;
     const auto permissions = fs::status(suite + "/orvani.ini").permissions();

@@ -23,7 +23,12 @@ int CallAndPrint(HostCaller& caller, const std::vector<std::string>& words) {
         throw UsageError("name an export to call");
     }
     const std::vector<std::string> arguments(words.begin() + 1, words.end());
-    const bool result = caller.Call(words.front(), arguments);
+    bool result = false;
+    try {
+        result = caller.Call(words.front(), arguments);
+    } catch (const SessionNotOpened& e) {
+        std::cerr << "orvani: " << e.what() << "\n";
+    }
     std::cout << (result ? "TRUE" : "FALSE") << std::endl;
     return result ? kTrue : kFalse;
 }

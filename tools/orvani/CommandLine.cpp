@@ -1,5 +1,6 @@
 // CommandLine.cpp - one orvani command line, parsed and run.
 #include "Commands.h"
+#include "HostCaller.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -27,6 +28,10 @@ int RunCommandLine(std::vector<std::string> arguments) {
         app.parse(arguments);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
+    } catch (const SessionNotOpened& e) {
+        // The library said FALSE; the command line was right.
+        std::cerr << "orvani: " << e.what() << "\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "orvani: " << e.what() << "\n";
         return 2;

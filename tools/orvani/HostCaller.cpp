@@ -67,7 +67,7 @@ std::uintptr_t HostCaller::Session() {
             if (session != 0) {
                 Resolve<ExitFunction>("EOVRNEXIT")(session);
             }
-            throw std::runtime_error("the session could not be opened (EOVRNInit said FALSE)");
+            throw SessionNotOpened("the session could not be opened (EOVRNInit said FALSE)");
         }
         m_session = session;
     }

@@ -16,6 +16,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// EOVRNInit answered FALSE, so no export of the session could be called: the answer
+// of the call is FALSE (exit code 1), not a mistake on the command line.
+class SessionNotOpened : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class HostCaller {
 public:
     // Sessions open `project` of the suite.

@@ -36,10 +36,6 @@ std::string UserDataFolder() {
     return HomeFolder() + "/.local/share";
 }
 
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 std::string DriveFolder(char letter) {
