@@ -3,7 +3,8 @@
 # The other test programs need the stand-ins (SQLite, libsodium), which Debian does not
 # package for Windows.
 
-find_program(EOVRN_WINE NAMES wine64 wine REQUIRED)
+# Debian's wine64 keeps its loader out of PATH.
+find_program(EOVRN_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 
 # GoogleTest is not held to our warnings.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -17,8 +18,8 @@ set(tests ${PROJECT_SOURCE_DIR}/tests)
 eovrn_folder_sources(platform_test_sources ${tests}/platform)
 # What only the POSIX back end does: drive folders and case lookups of the path
 # mapping, ELF version sections, the stand-in export module, the provider behind
-# MessageBoxA, and sharing as byte-range locks checked from other processes.
-foreach(posix_only PathTest ModuleTest VersionResourceTest MessageBoxTest)
+# MessageBoxA, and locales made with localedef.
+foreach(posix_only PathTest ModuleTest VersionResourceTest MessageBoxTest TimeTextTest)
   list(REMOVE_ITEM platform_test_sources ${tests}/platform/${posix_only}.cpp)
 endforeach()
 add_executable(platform_tests ${platform_test_sources})
@@ -28,5 +29,8 @@ target_include_directories(platform_tests PRIVATE ${tests})
 target_compile_definitions(platform_tests PRIVATE EOVRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 set_target_properties(platform_tests PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
 add_test(NAME platform_tests COMMAND platform_tests)
-# wine's own messages about its prefix and missing display are no test output.
-set_tests_properties(platform_tests PROPERTIES ENVIRONMENT "WINEDEBUG=-all")
+# A wine prefix of the build's own; no offers to install .NET or a browser engine, and
+# none of wine's own messages in the test output.
+set_tests_properties(
+  platform_tests PROPERTIES ENVIRONMENT
+  "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")

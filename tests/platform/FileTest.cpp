@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -125,6 +127,7 @@ TEST_F(FileTest, FindFilesMatchesWindowsWildcards) {
         EXPECT_EQ(platform::FindFiles(m_root.Path() + c.pattern), c.expected) << c.pattern;
 }
 
+#ifndef _WIN32 // POSIX permissions
 TEST_F(FileTest, ReplaceFileContentSwapsTheWholeFile) {
     const std::string path = m_root / "data.bin";
     platform::ReplaceFileContent(path, "new file", 8);
@@ -138,6 +141,7 @@ TEST_F(FileTest, ReplaceFileContentSwapsTheWholeFile) {
     EXPECT_EQ(info.st_mode & 0777, 0640u); // the permissions stay
     EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"data.bin"});
 }
+#endif
 
 TEST_F(FileTest, AReplacedFileHasAnotherIdentityEvenWithTheSameContent) {
     const std::string path = m_root / "data.bin";
@@ -153,6 +157,7 @@ TEST_F(FileTest, AReplacedFileHasAnotherIdentityEvenWithTheSameContent) {
     EXPECT_NE(platform::GetFileIdentity(path), first);
 }
 
+#ifndef _WIN32 // POSIX permissions
 TEST_F(FileTest, FailedReplacementLeavesTheOldFileAndNoTemporary) {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
@@ -169,6 +174,7 @@ TEST_F(FileTest, FailedReplacementLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(ReadText(path), "old content");
     EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"keep.ini"});
 }
+#endif
 
 TEST_F(FileTest, AReplacementThatCannotTakeThePlaceIsRemoved) {
     ASSERT_TRUE(platform::CreateDirectories(m_root / "target\\inside"));
@@ -281,6 +287,7 @@ TEST_F(FileTest, ASharedFileIsNotEmptiedOrReplacedBehindItsHolder) {
     EXPECT_EQ(ReadText(path), "content");
 }
 
+#ifndef _WIN32 // a second process by fork
 TEST_F(FileTest, SharingHoldsBetweenProcesses) {
     const std::string path = m_root / "between.map";
     WriteText(path, "content");
@@ -298,5 +305,6 @@ TEST_F(FileTest, SharingHoldsBetweenProcesses) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
+#endif
 
 } // namespace

@@ -33,6 +33,19 @@ void CheckReplaceable(std::string_view path) {
     }
 }
 
+// The path with the name its file has on disk, when it exists: a replaced file keeps
+// its name, whatever the case it was asked for in.
+std::string ExistingSpelling(std::string_view path) {
+    std::string spelled(path);
+    WIN32_FIND_DATAA entry{};
+    HANDLE search = FindFirstFileA(spelled.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return spelled;
+    FindClose(search);
+    const std::size_t cut = spelled.find_last_of("\\/:");
+    return spelled.substr(0, cut == std::string::npos ? 0 : cut + 1) + entry.cFileName;
+}
+
 std::string UniqueSuffix() {
     static std::mt19937_64 generator{std::random_device{}()};
     char text[24];
@@ -159,7 +172,7 @@ struct FileReplacement::Pending {
 FileReplacement::FileReplacement(std::string_view path) {
     CheckReplaceable(path);
     auto pending = std::make_unique<Pending>();
-    pending->target = std::string(path);
+    pending->target = ExistingSpelling(path);
     constexpr int attempts = 100;
     for (int attempt = 0; attempt < attempts && !pending->file; ++attempt) {
         pending->temporary = pending->target + UniqueSuffix();
