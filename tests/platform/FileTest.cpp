@@ -39,6 +39,18 @@ FileCause OpenCause(const std::string& path, FileAccess access, FileShare share,
     return FileCause::none;
 }
 
+#ifdef _WIN32
+// Windows says a path through a missing folder is bad, as the framework reports it;
+// POSIX that the file is missing.
+constexpr FileCause kMissingFolderCause = FileCause::badPath;
+// Windows refuses a deny-write open while another open may write; byte-range locks
+// see only the other open's lock, not its access.
+constexpr bool kDenyWriteMeetsWriters = true;
+#else
+constexpr FileCause kMissingFolderCause = FileCause::fileNotFound;
+constexpr bool kDenyWriteMeetsWriters = false;
+#endif
+
 class FileTest : public testing::Test {
 protected:
     TemporaryFolder m_root;
@@ -209,7 +221,7 @@ TEST_F(FileTest, ErrorsCarryTheirCause) {
     auto replace = [](const std::string& p) { platform::ReplaceFileContent(p, "x", 1); };
     EXPECT_EQ(CauseOf(read, m_root / "missing"), FileCause::fileNotFound);
     EXPECT_EQ(CauseOf(read, m_root / "plain\\below"), FileCause::badPath);
-    EXPECT_EQ(CauseOf(replace, m_root / "no\\folder.ini"), FileCause::fileNotFound);
+    EXPECT_EQ(CauseOf(replace, m_root / "no\\folder.ini"), kMissingFolderCause);
     EXPECT_FALSE(platform::FileExists(m_root / "no"));
     EXPECT_EQ(OpenCause(m_root / "new", FileAccess::read, FileShare::denyNone),
               FileCause::fileNotFound);
@@ -260,7 +272,8 @@ TEST_F(FileTest, SharingModesConflictBetweenOpens) {
         {FileAccess::read, FileShare::denyWrite, FileAccess::read, FileShare::denyWrite, false},
         {FileAccess::read, FileShare::denyWrite, FileAccess::write, FileShare::denyNone, true},
         {FileAccess::read, FileShare::denyWrite, FileAccess::read, FileShare::exclusive, true},
-        {FileAccess::write, FileShare::denyNone, FileAccess::read, FileShare::denyWrite, false},
+        {FileAccess::write, FileShare::denyNone, FileAccess::read, FileShare::denyWrite,
+         kDenyWriteMeetsWriters},
         {FileAccess::readWrite, FileShare::denyNone, FileAccess::write, FileShare::denyNone, false},
     };
     for (const Case& c : cases) {
@@ -284,6 +297,7 @@ TEST_F(FileTest, ASharedFileIsNotEmptiedOrReplacedBehindItsHolder) {
     EXPECT_EQ(CauseOf(replace, path), FileCause::sharingViolation);
     EXPECT_EQ(CauseOf(read, path), FileCause::sharingViolation);
     EXPECT_FALSE(platform::CopyFile(path, m_root / "copy", false));
+    holder.Close(); // on Windows no one reads past an exclusive holder, ReadText neither
     EXPECT_EQ(ReadText(path), "content");
 }
 

@@ -1,4 +1,5 @@
 // FileOps.cpp - whole-file and folder operations on Windows.
+#include "platform/AsciiText.h"
 #include "platform/File.h"
 #include "platform/HostFiles.h"
 #include "platform/win32/Handle.h"
@@ -113,8 +114,16 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
 }
 
 bool MoveFile(std::string_view from, std::string_view to) {
-    return MoveFileExA(std::string(from).c_str(), std::string(to).c_str(), MOVEFILE_COPY_ALLOWED) !=
-           FALSE;
+    const std::string source(from);
+    const std::string target(to);
+    if (EqualNoCase(source, target) && source != target && FileExists(source)) {
+        // A new case for the same name: not every file system takes that as a rename,
+        // so the entry goes by a name of its own in between.
+        const std::string between = source + UniqueSuffix();
+        return MoveFileExA(source.c_str(), between.c_str(), 0) &&
+               MoveFileExA(between.c_str(), target.c_str(), 0);
+    }
+    return MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_COPY_ALLOWED) != FALSE;
 }
 
 bool DeleteFile(std::string_view path) {
