@@ -1,17 +1,18 @@
 // Exports.h - the functions the library exports to the host.
 //
-// Each export has an upper-case name, which is its plain symbol in the library, and the decorated
-// standard-call name of the Windows build, reachable through the export table (see
-// platform/Module.h).
+// Each export has an upper-case name and the decorated standard-call name of the Windows
+// build (entry/ExportCatalogue.h lists them). How a module gives its functions those
+// names is the platform's (platform/ModuleImage.h): in an ELF file the upper-case name
+// is the plain symbol.
 #pragma once
 
 #include "mapping/VRNIMapping.h"
+#include "platform/ModuleImage.h"
 #include "platform/WinTypes.h"
 #include "tw.h"
 
-// The plain symbol of an export is its upper-case name.
-#define EOVRN_EXPORT extern "C" __attribute__((visibility("default")))
-#define EOVRN_SYMBOL(upper) __asm__(#upper)
+#define EOVRN_EXPORT PLATFORM_EXPORT
+#define EOVRN_SYMBOL(upper) PLATFORM_EXPORT_SYMBOL(upper)
 
 // Session ------------------------------------------------------------------
 EOVRN_EXPORT BOOL EOVRNInit(SessionValue* session, DWORD hostError, TwParamList params)
@@ -26,7 +27,7 @@ EOVRN_EXPORT BOOL EOVRNPrint(SessionValue session, TwParamList params) EOVRN_SYM
 EOVRN_EXPORT BOOL EOVRNDuplicate(SessionValue session, TwParamList params)
     EOVRN_SYMBOL(EOVRNDUPLICATE);
 // Known to the host by its decorated name alone: no plain symbol, only the table.
-extern "C" BOOL EOVRNInstantiate(SessionValue session, TwParamList params);
+extern "C" PLATFORM_STDCALL BOOL EOVRNInstantiate(SessionValue session, TwParamList params);
 EOVRN_EXPORT BOOL EOVRNAttach(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNATTACH);
 EOVRN_EXPORT BOOL EOVRNConvert(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNCONVERT);
 EOVRN_EXPORT BOOL EOVRNExtract(SessionValue session, TwParamList params) EOVRN_SYMBOL(EOVRNEXTRACT);

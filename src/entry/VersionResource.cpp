@@ -1,6 +1,9 @@
-// VersionResource.cpp - the library's own version resource, built at compile time
-// and kept in the section the platform's version functions read.
+// VersionResource.cpp - the ELF form of the library's own version resource, built at
+// compile time and kept in the section the platform's version functions read. A
+// Windows DLL carries it as a resource (eovrnasi.rc) made from the same data.
 #include "common/VersionResource.h"
+#include "entry/VersionStrings.h"
+#include "platform/ModuleImage.h"
 #include "platform/Version.h"
 
 #include "EovrnVersion.h"
@@ -13,22 +16,21 @@ using eovrn::VersionResourceData;
 using eovrn::VersionString;
 using eovrn::VersionTranslation;
 
-constexpr VersionTranslation kUsEnglishWindows1252{0x0409, 0x04E4};
-constexpr std::array kTranslations{kUsEnglishWindows1252};
+constexpr VersionTranslation kStringTable{EOVRN_VERSION_LANGUAGE, EOVRN_VERSION_CODEPAGE};
+constexpr std::array kTranslations{kStringTable};
 constexpr std::array kStrings{
-    VersionString{"CompanyName", "Tessaro"},
-    VersionString{"FileDescription", "Varnel aspect system for Orvani"},
+    VersionString{"CompanyName", EOVRN_VERSION_COMPANY_NAME},
+    VersionString{"FileDescription", EOVRN_VERSION_FILE_DESCRIPTION},
     VersionString{"FileVersion", eovrn::kVersionText},
-    VersionString{"InternalName", "EOVRNASI"},
-    VersionString{"OriginalFilename", "eovrnasi.dll"},
-    VersionString{"ProductName", "Varnel / EOVRN"},
+    VersionString{"InternalName", EOVRN_VERSION_INTERNAL_NAME},
+    VersionString{"OriginalFilename", EOVRN_VERSION_ORIGINAL_FILENAME},
+    VersionString{"ProductName", EOVRN_VERSION_PRODUCT_NAME},
     VersionString{"ProductVersion", eovrn::kVersionText},
 };
-// A release without suffix: build (release + 1) * 1000, whose text form is kVersionText.
 constexpr eovrn::VersionNumber kFileVersion{eovrn::kVersionMajor, eovrn::kVersionMinor, 0,
-                                            (eovrn::kVersionRelease + 1) * 1000};
-constexpr VersionResourceData kVersion{kFileVersion, kFileVersion, kUsEnglishWindows1252,
-                                       kTranslations, kStrings};
+                                            EOVRN_VERSION_BUILD};
+constexpr VersionResourceData kVersion{kFileVersion, kFileVersion, kStringTable, kTranslations,
+                                       kStrings};
 
 constexpr std::size_t kSize = eovrn::BuildVersionResource(kVersion).size();
 
@@ -42,6 +44,4 @@ constexpr std::array<std::uint8_t, kSize> BuildBytes() {
 } // namespace
 
 // Kept by the linker although nothing refers to it: it is read from the file.
-[[gnu::section(".rsrc_version"), gnu::used, gnu::retain,
-  gnu::aligned(4)]] const std::array<std::uint8_t, kSize>
-    g_versionResource = BuildBytes();
+PLATFORM_VERSION_SECTION const std::array<std::uint8_t, kSize> g_versionResource = BuildBytes();

@@ -22,8 +22,11 @@
 #include <string_view>
 #include <vector>
 
-using HRESULT = LONG;
 using DISPID = LONG;
+
+// Windows has these in <windows.h>.
+#ifndef _WIN32
+using HRESULT = LONG;
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
@@ -43,6 +46,7 @@ inline constexpr bool SUCCEEDED(HRESULT hr) {
 inline constexpr bool FAILED(HRESULT hr) {
     return hr < 0;
 }
+#endif
 
 // What an Invoke asks for.
 inline constexpr WORD DISPATCH_METHOD = 0x1;

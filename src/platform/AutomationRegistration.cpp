@@ -40,7 +40,7 @@ void* ServerFunction(const ClassRegistration& registration, const std::string& f
     if (module == nullptr) {
         return nullptr;
     }
-    return GetProcAddress(module, function.c_str());
+    return reinterpret_cast<void*>(GetProcAddress(module, function.c_str()));
 }
 
 // Takes over the single reference of an object a server made.

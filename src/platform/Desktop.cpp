@@ -16,10 +16,16 @@ std::list<DesktopWindow>& Windows() {
     return windows;
 }
 
+// A window's handle. On Windows a handle has Windows's own type, which the registry's
+// windows stand in for.
+HWND HandleOf(DesktopWindow& window) {
+    return reinterpret_cast<HWND>(&window);
+}
+
 // The window behind a handle, when it is still open.
 DesktopWindow* OpenWindow(HWND window) {
     for (auto& open : Windows()) {
-        if (&open == window) {
+        if (HandleOf(open) == window) {
             return &open;
         }
     }
@@ -30,11 +36,11 @@ DesktopWindow* OpenWindow(HWND window) {
 
 HWND OpenTopLevelWindow(const std::string& title) {
     Windows().push_back(DesktopWindow{title});
-    return &Windows().back();
+    return HandleOf(Windows().back());
 }
 
 void CloseTopLevelWindow(HWND window) {
-    Windows().remove_if([window](const DesktopWindow& open) { return &open == window; });
+    Windows().remove_if([window](DesktopWindow& open) { return HandleOf(open) == window; });
 }
 
 std::vector<std::string> TopLevelWindowTitles() {
@@ -48,7 +54,7 @@ std::vector<std::string> TopLevelWindowTitles() {
 HWND FindTopLevelWindow(std::string_view titlePart) {
     for (auto& window : Windows()) {
         if (window.title.find(titlePart) != std::string::npos) {
-            return &window;
+            return HandleOf(window);
         }
     }
     return nullptr;

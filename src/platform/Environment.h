@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
+#ifndef _WIN32
 // As Windows: the length copied, or the size needed when the buffer is too small,
 // or 0 when the variable is not set.
 DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size);
 void Sleep(DWORD milliseconds);
 DWORD GetLastError();
+#endif
 
 namespace platform {
 

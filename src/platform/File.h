@@ -3,11 +3,13 @@
 // All names are Windows or host paths (see Path.h). Sharing modes hold between
 // processes, and over a network file system: an exclusive open takes a write
 // lock on the whole file, a deny-write open a read lock (open file description
-// locks, which hold per open file, not per process). An open that conflicts with
-// another's sharing mode fails with the sharing-violation cause at once.
+// locks, which hold per open file, not per process). On Windows they are Windows's
+// own sharing modes. An open that conflicts with another's sharing mode fails with the
+// sharing-violation cause at once.
 #pragma once
 
 #include "platform/Exceptions.h"
+#include "platform/WinTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -115,7 +117,11 @@ public:
 private:
     void EnsureOpen() const; // CFileException(invalidFile) once closed
 
+#ifdef _WIN32
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+#else
     int m_fd = -1;
+#endif
     std::string m_path;
 };
 

@@ -1,6 +1,7 @@
 // MessageBox.cpp - boxes through the process's provider, with the transcript.
 #include "platform/MessageBox.h"
 
+#include "platform/AsciiText.h"
 #include "platform/Codepage.h"
 #include "platform/Environment.h"
 #include "platform/MessageBoxProviders.h"
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <mutex>
 #include <span>
-#include <strings.h>
 
 namespace platform {
 namespace {
@@ -76,8 +76,7 @@ const char* ButtonName(int id) {
 
 int ButtonId(std::string_view name) {
     for (const auto& button : kButtons) {
-        if (name.size() == std::char_traits<char>::length(button.name) &&
-            strncasecmp(name.data(), button.name, name.size()) == 0) {
+        if (EqualNoCase(name, button.name)) {
             return button.id;
         }
     }
@@ -99,14 +98,13 @@ void ReportHelpRequest(const std::string& helpFile, unsigned long context) {
     AppendTranscript({{"help", Cp1252ToUtf8(helpFile)}, {"context", context}});
 }
 
-} // namespace platform
-
-int MessageBoxA(HWND /*owner*/, const char* text, const char* caption, UINT type) {
-    platform::MessageBoxRequest box{caption ? caption : "Error", text ? text : "", type};
-    const int answer = platform::Provider().Answer(box);
-    platform::AppendTranscript({{"title", platform::Cp1252ToUtf8(box.title)},
-                                {"text", platform::Cp1252ToUtf8(box.text)},
-                                {"type", type},
-                                {"answer", platform::ButtonName(answer)}});
+int ShowMessageBox(const MessageBoxRequest& box) {
+    const int answer = Provider().Answer(box);
+    AppendTranscript({{"title", Cp1252ToUtf8(box.title)},
+                      {"text", Cp1252ToUtf8(box.text)},
+                      {"type", box.type},
+                      {"answer", ButtonName(answer)}});
     return answer;
 }
+
+} // namespace platform

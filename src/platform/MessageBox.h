@@ -62,8 +62,14 @@ bool LastBoxUnanswered();
 // in the transcript as {"help":<file>, "context":<number>}.
 void ReportHelpRequest(const std::string& helpFile, unsigned long context);
 
-} // namespace platform
-
 // Shows a box through the provider and records it in the transcript; returns the
 // button id.
+int ShowMessageBox(const MessageBoxRequest& box);
+
+} // namespace platform
+
+#ifndef _WIN32
+// The library's boxes: through the provider (ShowMessageBox). On Windows they are
+// Windows's own.
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
+#endif

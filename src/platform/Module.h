@@ -1,15 +1,17 @@
 // Module.h - loaded modules and their export tables.
 //
-// ELF symbol names cannot carry '@', so a module that exports Windows names keeps
-// an export table: the function "PlatformExportTable" returns every name of every
-// export with its address. GetProcAddress looks a name up as a plain symbol first
-// and then in that table.
+// On Windows the module functions are Windows's own. Elsewhere ELF symbol names
+// cannot carry '@', so a module that exports Windows names keeps an export table: the
+// function "PlatformExportTable" returns every name of every export with its address.
+// GetProcAddress looks a name up as a plain symbol first and then in that table.
 #pragma once
 
 #include "platform/WinTypes.h"
 
 #include <cstddef>
 #include <string>
+
+#ifndef _WIN32
 
 struct PlatformExport {
     const char* name;
@@ -25,6 +27,7 @@ HMODULE LoadLibraryA(const char* fileName);
 HMODULE GetModuleHandleA(const char* moduleName);
 void* GetProcAddress(HMODULE module, const char* name);
 BOOL FreeLibrary(HMODULE module);
+#endif
 
 namespace platform {
 

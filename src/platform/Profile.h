@@ -5,10 +5,13 @@
 // one pair of enclosing quotes is removed from a value, a value is cut to the
 // caller's buffer, integers are read the way Windows reads them. The file name is
 // a Windows or host path (see Path.h). A write replaces the file atomically: a crash
-// during a write leaves the old or the new file, never a broken one.
+// during a write leaves the old or the new file, never a broken one. On Windows they
+// are Windows's own.
 #pragma once
 
 #include "platform/WinTypes.h"
+
+#ifndef _WIN32
 
 UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
                            const char* fileName);
@@ -19,3 +22,4 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
 // key 0 removes the section, value 0 removes the key.
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                 const char* fileName);
+#endif

@@ -5,11 +5,13 @@
 // to four bytes; the root's value is the VS_FIXEDFILEINFO. Sub-blocks are named
 // with backslash paths: "\\" is the root, "\\VarFileInfo\\Translation" the list of
 // language and code page pairs, "\\StringFileInfo\\040904e4\\FileVersion" a text.
-// Text values are handed out in Windows-1252.
+// Text values are handed out in Windows-1252. On Windows the structure and the
+// functions are Windows's own.
 #pragma once
 
 #include "platform/WinTypes.h"
 
+#ifndef _WIN32
 struct VS_FIXEDFILEINFO {
     DWORD dwSignature;
     DWORD dwStrucVersion;
@@ -52,3 +54,4 @@ namespace platform {
 inline constexpr const char* kVersionSectionName = ".rsrc_version";
 
 } // namespace platform
+#endif

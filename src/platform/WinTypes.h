@@ -1,5 +1,29 @@
 // WinTypes.h - the Windows scalar types, box constants and handles the library speaks in.
+//
+// On Windows they are Windows's own, from <windows.h>. Its generic-text macros
+// (CreateDirectory for CreateDirectoryA, ...) are taken back, because the platform
+// layer's file functions carry those names in its own namespace and the library calls
+// the ANSI functions by their A names. Elsewhere this header declares the same names
+// itself.
 #pragma once
+
+#ifdef _WIN32
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#undef CopyFile
+#undef CreateDirectory
+#undef DeleteFile
+#undef MoveFile
+#undef RemoveDirectory
+
+#else
 
 #include <cstdint>
 
@@ -48,3 +72,5 @@ using HWND = struct DesktopWindow*;
 using HMODULE = struct LoadedModule*;
 // A registered event source; 0 = none.
 using HANDLE = void*;
+
+#endif

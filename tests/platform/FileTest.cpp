@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -36,6 +38,18 @@ FileCause OpenCause(const std::string& path, FileAccess access, FileShare share,
     }
     return FileCause::none;
 }
+
+#ifdef _WIN32
+// Windows says a path through a missing folder is bad, as the framework reports it;
+// POSIX that the file is missing.
+constexpr FileCause kMissingFolderCause = FileCause::badPath;
+// Windows refuses a deny-write open while another open may write; byte-range locks
+// see only the other open's lock, not its access.
+constexpr bool kDenyWriteMeetsWriters = true;
+#else
+constexpr FileCause kMissingFolderCause = FileCause::fileNotFound;
+constexpr bool kDenyWriteMeetsWriters = false;
+#endif
 
 class FileTest : public testing::Test {
 protected:
@@ -125,6 +139,7 @@ TEST_F(FileTest, FindFilesMatchesWindowsWildcards) {
         EXPECT_EQ(platform::FindFiles(m_root.Path() + c.pattern), c.expected) << c.pattern;
 }
 
+#ifndef _WIN32 // POSIX permissions
 TEST_F(FileTest, ReplaceFileContentSwapsTheWholeFile) {
     const std::string path = m_root / "data.bin";
     platform::ReplaceFileContent(path, "new file", 8);
@@ -138,6 +153,7 @@ TEST_F(FileTest, ReplaceFileContentSwapsTheWholeFile) {
     EXPECT_EQ(info.st_mode & 0777, 0640u); // the permissions stay
     EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"data.bin"});
 }
+#endif
 
 TEST_F(FileTest, AReplacedFileHasAnotherIdentityEvenWithTheSameContent) {
     const std::string path = m_root / "data.bin";
@@ -153,6 +169,7 @@ TEST_F(FileTest, AReplacedFileHasAnotherIdentityEvenWithTheSameContent) {
     EXPECT_NE(platform::GetFileIdentity(path), first);
 }
 
+#ifndef _WIN32 // POSIX permissions
 TEST_F(FileTest, FailedReplacementLeavesTheOldFileAndNoTemporary) {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
@@ -169,6 +186,7 @@ TEST_F(FileTest, FailedReplacementLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(ReadText(path), "old content");
     EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"keep.ini"});
 }
+#endif
 
 TEST_F(FileTest, AReplacementThatCannotTakeThePlaceIsRemoved) {
     ASSERT_TRUE(platform::CreateDirectories(m_root / "target\\inside"));
@@ -203,7 +221,7 @@ TEST_F(FileTest, ErrorsCarryTheirCause) {
     auto replace = [](const std::string& p) { platform::ReplaceFileContent(p, "x", 1); };
     EXPECT_EQ(CauseOf(read, m_root / "missing"), FileCause::fileNotFound);
     EXPECT_EQ(CauseOf(read, m_root / "plain\\below"), FileCause::badPath);
-    EXPECT_EQ(CauseOf(replace, m_root / "no\\folder.ini"), FileCause::fileNotFound);
+    EXPECT_EQ(CauseOf(replace, m_root / "no\\folder.ini"), kMissingFolderCause);
     EXPECT_FALSE(platform::FileExists(m_root / "no"));
     EXPECT_EQ(OpenCause(m_root / "new", FileAccess::read, FileShare::denyNone),
               FileCause::fileNotFound);
@@ -254,7 +272,8 @@ TEST_F(FileTest, SharingModesConflictBetweenOpens) {
         {FileAccess::read, FileShare::denyWrite, FileAccess::read, FileShare::denyWrite, false},
         {FileAccess::read, FileShare::denyWrite, FileAccess::write, FileShare::denyNone, true},
         {FileAccess::read, FileShare::denyWrite, FileAccess::read, FileShare::exclusive, true},
-        {FileAccess::write, FileShare::denyNone, FileAccess::read, FileShare::denyWrite, false},
+        {FileAccess::write, FileShare::denyNone, FileAccess::read, FileShare::denyWrite,
+         kDenyWriteMeetsWriters},
         {FileAccess::readWrite, FileShare::denyNone, FileAccess::write, FileShare::denyNone, false},
     };
     for (const Case& c : cases) {
@@ -278,9 +297,11 @@ TEST_F(FileTest, ASharedFileIsNotEmptiedOrReplacedBehindItsHolder) {
     EXPECT_EQ(CauseOf(replace, path), FileCause::sharingViolation);
     EXPECT_EQ(CauseOf(read, path), FileCause::sharingViolation);
     EXPECT_FALSE(platform::CopyFile(path, m_root / "copy", false));
+    holder.Close(); // on Windows no one reads past an exclusive holder, ReadText neither
     EXPECT_EQ(ReadText(path), "content");
 }
 
+#ifndef _WIN32 // a second process by fork
 TEST_F(FileTest, SharingHoldsBetweenProcesses) {
     const std::string path = m_root / "between.map";
     WriteText(path, "content");
@@ -298,5 +319,6 @@ TEST_F(FileTest, SharingHoldsBetweenProcesses) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
+#endif
 
 } // namespace

@@ -10,7 +10,9 @@
 
 #include <cstring>
 #include <optional>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -227,11 +229,13 @@ TEST_F(ProfileTest, FailedWritesLeaveTheOldFile) {
     }
     EXPECT_EQ(WritePrivateProfileStringA("A", "x", "2", (m_root / "no\\such.ini").c_str()), FALSE);
     EXPECT_FALSE(platform::FileExists(m_root / "no"));
+#ifndef _WIN32
     if (geteuid() != 0) { // permissions do not bind the superuser
         ASSERT_EQ(chmod(m_root.Path().c_str(), 0555), 0);
         EXPECT_EQ(WritePrivateProfileStringA("A", "x", "3", m_file.c_str()), FALSE);
         ASSERT_EQ(chmod(m_root.Path().c_str(), 0755), 0);
     }
+#endif
     EXPECT_EQ(ReadText(m_file), "[A]\r\nx=1\r\n");
     EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"test.ini"});
 }

@@ -13,9 +13,9 @@ public:
     ~ScopedEnvironment() {
         for (const auto& [name, value] : m_saved) {
             if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
+                SetVariable(name, value->c_str());
             } else {
-                unsetenv(name.c_str());
+                SetVariable(name, nullptr);
             }
         }
     }
@@ -24,14 +24,26 @@ public:
 
     void Set(const std::string& name, const std::string& value) {
         Save(name);
-        setenv(name.c_str(), value.c_str(), 1);
+        SetVariable(name, value.c_str());
     }
     void Unset(const std::string& name) {
         Save(name);
-        unsetenv(name.c_str());
+        SetVariable(name, nullptr);
     }
 
 private:
+    // Sets the variable, or removes it for a null value (on Windows an empty value
+    // removes it too).
+    static void SetVariable(const std::string& name, const char* value) {
+#ifdef _WIN32
+        _putenv_s(name.c_str(), value ? value : "");
+#else
+        if (value)
+            setenv(name.c_str(), value, 1);
+        else
+            unsetenv(name.c_str());
+#endif
+    }
     void Save(const std::string& name) {
         if (!m_saved.count(name)) {
             const char* value = std::getenv(name.c_str());

@@ -2,19 +2,27 @@
 // the test ends. Every test that needs a place on disk makes it here.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 class TemporaryFolder {
 public:
+    // A new folder of a random name that only its owner may enter.
     TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "eovrn-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            const auto folder =
+                std::filesystem::temp_directory_path() / ("eovrn-test-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(folder, error)) {
+                std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+                m_path = folder.string();
+            }
+        }
+        if (m_path.empty())
             throw std::runtime_error("cannot create a temporary folder");
-        m_path = pattern;
     }
     ~TemporaryFolder() {
         std::error_code ignored;

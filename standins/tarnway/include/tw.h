@@ -14,7 +14,12 @@
 #endif
 
 typedef int TW_BOOL;
+// A 32-bit long: on Windows its LONG.
+#ifdef _WIN32
+typedef long TwLong;
+#else
 typedef std::int32_t TwLong;
+#endif
 typedef struct TwParamListData* TwParamList; // 0 = none
 typedef struct TwConnectionData* TwHandle;   // 0 = not connected
 typedef std::uint32_t TwHostErrorHandle;     // the host's error report, 0 = none

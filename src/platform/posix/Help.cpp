@@ -1,4 +1,5 @@
-// Help.cpp - help requests, reported through the message-box provider's channel.
+// Help.cpp - help requests, reported through the message-box provider's channel (POSIX;
+// Windows has its own help engine).
 #include "platform/Help.h"
 
 #include "platform/MessageBox.h"
