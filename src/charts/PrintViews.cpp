@@ -40,7 +40,8 @@ constexpr std::array<PrintMode, 4> kPrintModes{{
     {"N", 1, IDS_DOCUMENTS_VIEW, IDM_NODE_DOCUMENTS_NOT_PRINTED, IDS_QDL_TITLE_NODE},
     {"NS", 1, IDS_NODE_STRUCTURE_DOCUMENTS_VIEW, IDM_NODE_STRUCTURE_DOCUMENTS_NOT_PRINTED, 0},
     {"CI", 2, IDS_DOCUMENTS_VIEW, IDM_CIRCUIT_DOCUMENTS_NOT_PRINTED, IDS_QDL_TITLE_CIRCUIT},
-    {"TC", 3, IDS_DOCUMENTS_VIEW, IDM_TYPE_CIRCUIT_DOCUMENTS_NOT_PRINTED, IDS_QDL_TITLE_TYPE_CIRCUIT},
+    {"TC", 3, IDS_DOCUMENTS_VIEW, IDM_TYPE_CIRCUIT_DOCUMENTS_NOT_PRINTED,
+     IDS_QDL_TITLE_TYPE_CIRCUIT},
 }};
 
 const PrintMode* FindPrintMode(LONG typeNo, const std::string& view) {
@@ -70,7 +71,7 @@ QdlObjectFiles PrintFiles(const PrintMode& mode, const std::string& root,
     const std::string iniFile = mode.typeNo == 2 ? QdlCircuitFiles(root, project, name).iniFile
                                                  : TypeCircuitIniFile(root, project, name);
     const std::string folder = FolderOf(iniFile);
-    return {folder, iniFile, folder + upperName + ".ODB"};
+    return {folder, iniFile, folder + upperName + ".ODB", ""};
 }
 
 // The tool is started or bound for the one object, prints its documents and is let

@@ -35,25 +35,12 @@ protected:
     // The mapping record of the aspect type named `typeName` and the first instance
     // of it: {aspect type id, aspect instance id, object name}.
     std::vector<std::string> Aspect(const std::string& typeName) {
-        std::istringstream map(Orvani({"map", "show"}).out);
-        std::string typeId;
-        for (std::string line; std::getline(map, line);) {
-            std::vector<std::string> fields;
-            std::istringstream record(line);
-            for (std::string field; std::getline(record, field, '\t');) {
-                fields.push_back(field);
-            }
-            if (fields.size() < 4) {
-                continue;
-            }
-            if (fields[3] == typeName && fields[2] == "0") {
-                typeId = fields[0];
-            } else if (!typeId.empty() && fields[0] == typeId) {
-                return {typeId, fields[2], fields[3]};
-            }
+        std::vector<std::string> aspect = MappedAspect(Orvani({"map", "show"}).out, typeName);
+        if (aspect.empty()) {
+            ADD_FAILURE() << "no aspect of " << typeName;
+            return {"0", "0", ""};
         }
-        ADD_FAILURE() << "no aspect of " << typeName;
-        return {"0", "0", ""};
+        return aspect;
     }
 
     OrvaniResult Call(const char* export_, const std::vector<std::string>& aspect,

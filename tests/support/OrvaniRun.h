@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,4 +67,29 @@ inline std::vector<nlohmann::json> TranscriptLines(const std::string& path) {
         lines.push_back(nlohmann::json::parse(line));
     }
     return lines;
+}
+
+// The aspect type record named `typeName` in the listing of `orvani map show`, and the
+// first instance of that type: {aspect type id, aspect instance id, object name};
+// empty when there is none.
+inline std::vector<std::string> MappedAspect(const std::string& mapListing,
+                                             const std::string& typeName) {
+    std::istringstream map(mapListing);
+    std::string typeId;
+    for (std::string line; std::getline(map, line);) {
+        std::vector<std::string> fields;
+        std::istringstream record(line);
+        for (std::string field; std::getline(record, field, '\t');) {
+            fields.push_back(field);
+        }
+        if (fields.size() < 4) {
+            continue;
+        }
+        if (fields[3] == typeName && fields[2] == "0") {
+            typeId = fields[0];
+        } else if (!typeId.empty() && fields[0] == typeId) {
+            return {typeId, fields[2], fields[3]};
+        }
+    }
+    return {};
 }
