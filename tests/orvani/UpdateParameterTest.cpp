@@ -54,11 +54,12 @@ protected:
         Run({"chart", "place", "BELT", "TANK", "--name", "(K1_Tank_2)"});
     }
 
-    OrvaniResult UpdateParameter(const std::vector<std::string>& more = {}) {
+    OrvaniResult UpdateParameter(const std::vector<std::string>& more = {},
+                                 const std::string& view = "FUNCTION_CHART") {
         std::filesystem::remove(scratch / "boxes.jsonl");
         std::vector<std::string> args = {"call", "EOVRNUpdateParameter",
                                          "ASPTYPEID:=" + m_circuitType, "ASPINSTID:=" + m_circuit,
-                                         "VIEWNAME=FUNCTION_CHART"};
+                                         "VIEWNAME=" + view};
         args.insert(args.end(), more.begin(), more.end());
         return Orvani(args);
     }
@@ -173,7 +174,7 @@ TEST_F(UpdateParameterCommands, BadReferencesSetNothingElse) {
     EXPECT_TRUE(Holds(boxes[1], "Number of potential problems : \"10\"")) << boxes[1];
 }
 
-TEST_F(UpdateParameterCommands, SelectedAspectsAreConfirmedAndSummedUpOnce) {
+TEST_F(UpdateParameterCommands, SeriesAreConfirmedAndSummedUpOnceAndALockedToolEndsQuietly) {
     PlaceTank({"NAME=", "NAME_REF=$$REF.Customer ID.Name"});
     environment.Set("EOVRN_UI_ANSWERS", "OK");
     auto run = UpdateParameter(
@@ -197,18 +198,50 @@ TEST_F(UpdateParameterCommands, SelectedAspectsAreConfirmedAndSummedUpOnce) {
     boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(Holds(boxes[1], "You can change settings in Section [EOOptions]"));
-}
 
-TEST_F(UpdateParameterCommands, ALockedToolEndsTheCommandQuietly) {
-    PlaceTank({"NAME=", "NAME_REF=$$REF.Customer ID.Name"});
-    environment.Set("EOVRN_QUENDAL_LOCKED", "bob");
+    // A tool locked by another user ends the command quietly, without a summary.
     environment.Set("EOVRN_UI_ANSWERS", "OK");
-    const auto run = UpdateParameter();
+    environment.Set("EOVRN_QUENDAL_LOCKED", "bob");
+    run = UpdateParameter();
     EXPECT_EQ(run.exitCode, 0);
-    const auto boxes = BoxTexts();
+    boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1], "QDL is locked. Please try again later.");
-    EXPECT_TRUE(Holds(Run({"chart", "show", "circuit", "BELT"}).out, "      NAME = \n"));
+    EXPECT_TRUE(Holds(Log(), "QDL is locked. Please try again later."));
+    EXPECT_FALSE(Holds(Log(), "UpdateParOneCircuit")) << "no symbol was touched";
+}
+
+// In the node's chart the circuit's instance is renamed after its aspect, and the map
+// records the new name; then the node's Update Parameter finds it by that name.
+TEST_F(UpdateParameterCommands, CircuitsInTheirNodesChart) {
+    Run({"host", "object", "add", "PUMP", "--parent", "PLANT"});
+    Run({"aspect", "add", "PUMP", "Node Control Software"});
+    const auto node = MappedAspect(Run({"map", "show"}).out, "Node Aspect");
+    ASSERT_EQ(node.size(), 3u);
+    Run({"chart", "define", "BELT", "--circuit",
+         "finstance=", "NAME=", "NAME_REF=$$REF.Customer ID.Name"});
+    Run({"chart", "locate", node[2], "BELT", "PC3", "--name", "K1_Belt"});
+    RecordCircuitPlace(scratch, suite + "/projects/PLANT/PLANT.txt", "BELT", node[2], "PC3",
+                       "K1_Belt");
+
+    environment.Set("EOVRN_UI_ANSWERS", "OK");
+    auto run = UpdateParameter(std::vector<std::string>{}, "NODE_FUNCTION_CHART");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(BoxTexts().back(), "Update Parameter performed successfully.");
+    const std::string chart = Run({"chart", "show", "node", node[2]}).out;
+    EXPECT_TRUE(Holds(chart, "#1 CI BELT (K1_Feed) at PC3\n")) << chart;
+    EXPECT_TRUE(Holds(chart, "      NAME = K1\n")) << chart;
+    EXPECT_TRUE(Holds(Run({"map", "show"}).out, "BELT\t" + node[2] + "\tPC3\tK1_Feed"));
+    const std::string log = Log();
+    EXPECT_TRUE(Holds(log, "\n    >>> UpdateParOneNFC")) << log;
+    EXPECT_TRUE(Holds(log, "  Target PC Program = PC3 \n\n")) << log;
+    EXPECT_TRUE(Holds(log, "\n    <<< UpdateParOneNFC\n<<< VRNIUpdateParameter")) << log;
+
+    run = Orvani({"call", "EOVRNUpdateParameter", "ASPTYPEID:=" + node[0], "ASPINSTID:=" + node[1],
+                  "VIEWNAME=NODE_FUNCTION_CHART"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(BoxTexts().back(), "Update Parameter performed successfully.");
+    EXPECT_FALSE(std::filesystem::exists(suite + "/projects/PLANT/PLANT.lck"));
 }
 
 } // namespace

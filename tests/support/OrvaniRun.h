@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -92,4 +93,36 @@ inline std::vector<std::string> MappedAspect(const std::string& mapListing,
         }
     }
     return {};
+}
+
+// Records in the project's mapping file that `circuit` is placed in `node` at `item`
+// as `instance`, as Locate Circuit would: through the map's text form (`textPath`,
+// P.txt beside P.map) and back.
+inline void RecordCircuitPlace(const TemporaryFolder& scratch, const std::string& textPath,
+                               const std::string& circuit, const std::string& node,
+                               const std::string& item, const std::string& instance) {
+    ASSERT_EQ(RunOrvani(scratch, {"call", "EOVRNMapToTxt"}).exitCode, 0);
+    const std::string bytes = ReadText(textPath);
+    // Archive strings: a length byte, then the characters.
+    std::vector<std::string> strings;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = static_cast<unsigned char>(bytes[at]);
+        strings.push_back(bytes.substr(at + 1, length));
+        at += 1 + length;
+    }
+    // The count and a line break, then seven fields and a line break per record.
+    for (std::size_t field = 2; field + 7 < strings.size(); field += 8) {
+        if (strings[field + 1] == "2" && strings[field + 3] == circuit) {
+            strings[field + 4] = node;
+            strings[field + 5] = item;
+            strings[field + 6] = instance;
+        }
+    }
+    std::string text;
+    for (const std::string& string : strings) {
+        text += static_cast<char>(string.size());
+        text += string;
+    }
+    std::ofstream(textPath, std::ios::binary) << text;
+    ASSERT_EQ(RunOrvani(scratch, {"call", "EOVRNTxtToMap"}).exitCode, 0);
 }
