@@ -49,16 +49,8 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
     m_strPageBreakControl = std::string(1, '<');
     m_bPageBreakDefaults = FALSE;
     if (ConnectsItself(callerKind)) {
-        std::string qdlProject = project;
-        std::string qdlNode = nodeName;
-        switch (ConnectQdl(QdlMode::node, root, qdlProject, qdlNode)) {
-        case QdlConnectResult::refused:
-            m_nProblems = -1;
-            return TRUE;
-        case QdlConnectResult::failed:
-            return FALSE;
-        case QdlConnectResult::connected:
-            break;
+        if (const auto refused = ConnectForUpdate(QdlMode::node, root, project, nodeName)) {
+            return *refused;
         }
     }
     auto disconnect = [&] {

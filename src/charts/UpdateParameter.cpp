@@ -231,20 +231,27 @@ BOOL CVRNIMapping::UpdateParameterOfNode(const std::string& project, const std::
     return TRUE;
 }
 
-BOOL CVRNIMapping::UpdateParameterOfCircuit(const std::string& project, const std::string& root,
-                                            LONG aspInstId, const std::string& name,
-                                            const std::string& aspectTypeName, BOOL dependent,
-                                            BOOL connections) {
-    std::string qdlProject = project;
-    std::string qdlCircuit = name;
-    switch (ConnectQdl(QdlMode::circuit, root, qdlProject, qdlCircuit)) {
+std::optional<BOOL> CVRNIMapping::ConnectForUpdate(QdlMode mode, const std::string& root,
+                                                   std::string project, std::string object) {
+    switch (ConnectQdl(mode, root, project, object)) {
     case QdlConnectResult::refused:
+        // The user was told; no summary follows.
         m_nProblems = -1;
         return TRUE;
     case QdlConnectResult::failed:
         return FALSE;
     case QdlConnectResult::connected:
         break;
+    }
+    return std::nullopt;
+}
+
+BOOL CVRNIMapping::UpdateParameterOfCircuit(const std::string& project, const std::string& root,
+                                            LONG aspInstId, const std::string& name,
+                                            const std::string& aspectTypeName, BOOL dependent,
+                                            BOOL connections) {
+    if (const auto refused = ConnectForUpdate(QdlMode::circuit, root, project, name)) {
+        return *refused;
     }
     m_nProblems = 0;
     m_strCircuit = name;

@@ -372,7 +372,10 @@ public:
     BOOL NewObjectNameIsFree(const ObjectCreateCall& call, const ObjectKind& kind);
 
 private:
-    // The steps of VRNIUpdateParameter.
+    // The steps of VRNIUpdateParameter. ConnectForUpdate gives the command's result
+    // when the tool cannot be had for the object, nothing when it is connected.
+    std::optional<BOOL> ConnectForUpdate(QdlMode mode, const std::string& root, std::string project,
+                                         std::string object);
     BOOL ConfirmUpdateParameter(int multiTarget, const std::string& aspectTypeName,
                                 const std::string& eoName, BOOL dependent, BOOL connections,
                                 const std::string& optionsFile);

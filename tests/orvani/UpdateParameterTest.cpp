@@ -3,6 +3,8 @@
 // the parameter log and the chart read back.
 #include "support/OrvaniRun.h"
 
+#include "platform/Profile.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -241,6 +243,8 @@ TEST_F(UpdateParameterCommands, CircuitsInTheirNodesChart) {
                   "VIEWNAME=NODE_FUNCTION_CHART"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(BoxTexts().back(), "Update Parameter performed successfully.");
+    EXPECT_TRUE(Holds(Run({"chart", "show", "node", node[2]}).out,
+                      "(K1_Feed) at PC3 page break 4 12 \"Feed line\""));
     EXPECT_FALSE(std::filesystem::exists(suite + "/projects/PLANT/PLANT.lck"));
 }
 
