@@ -3,8 +3,6 @@
 // the parameter log and the chart read back.
 #include "support/OrvaniRun.h"
 
-#include "platform/Profile.h"
-
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -233,6 +231,7 @@ TEST_F(UpdateParameterCommands, CircuitsInTheirNodesChart) {
     const std::string chart = Run({"chart", "show", "node", node[2]}).out;
     EXPECT_TRUE(Holds(chart, "#1 CI BELT (K1_Feed) at PC3\n")) << chart;
     EXPECT_TRUE(Holds(chart, "      NAME = K1\n")) << chart;
+    EXPECT_FALSE(Holds(chart, "page break")) << "Quendal 4.6 has no PC page breaks";
     EXPECT_TRUE(Holds(Run({"map", "show"}).out, "BELT\t" + node[2] + "\tPC3\tK1_Feed"));
     const std::string log = Log();
     EXPECT_TRUE(Holds(log, "\n    >>> UpdateParOneNFC")) << log;
@@ -243,8 +242,6 @@ TEST_F(UpdateParameterCommands, CircuitsInTheirNodesChart) {
                   "VIEWNAME=NODE_FUNCTION_CHART"});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(BoxTexts().back(), "Update Parameter performed successfully.");
-    EXPECT_TRUE(Holds(Run({"chart", "show", "node", node[2]}).out,
-                      "(K1_Feed) at PC3 page break 4 12 \"Feed line\""));
     EXPECT_FALSE(std::filesystem::exists(suite + "/projects/PLANT/PLANT.lck"));
 }
 
