@@ -71,7 +71,7 @@ QdlObjectFiles PrintFiles(const PrintMode& mode, const std::string& root,
     const std::string iniFile = mode.typeNo == 2 ? QdlCircuitFiles(root, project, name).iniFile
                                                  : TypeCircuitIniFile(root, project, name);
     const std::string folder = FolderOf(iniFile);
-    return {folder, iniFile, folder + upperName + ".ODB"};
+    return {folder, iniFile, folder + upperName + ".ODB", ""};
 }
 
 // The tool is started or bound for the one object, prints its documents and is let

@@ -23,12 +23,14 @@ struct QdlObjectFiles {
     std::string directory; // ends with a backslash
     std::string iniFile;
     std::string odbFile;
+    std::string sourceFile; // the code the tool generates: circuits only
 };
 
 // root\project\nodes\node\ with node.ini and node.ODB.
 QdlObjectFiles QdlNodeFiles(const std::string& root, const std::string& project,
                             const std::string& node);
-// root\project\nodes\pr_ci\ with cidata\circuit.ini and cidata\circuit.odb.
+// root\project\nodes\pr_ci\ with cidata\circuit.ini, cidata\circuit.odb and the
+// generated cidata\circuit.cis.
 QdlObjectFiles QdlCircuitFiles(const std::string& root, const std::string& project,
                                const std::string& circuit);
 // root\project\nodes\pr_tc\tcdata\typeCircuit.ini: a type circuit kept locally.

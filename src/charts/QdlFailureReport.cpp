@@ -15,6 +15,14 @@ constexpr const char* kEditorNotStarted = "Brennik Editor could not be started."
 
 } // namespace
 
+BOOL CVRNIMapping::ShowInEditor(const std::string& path) {
+    if (m_IProjectAdmin.ShowFile(path)) {
+        return TRUE;
+    }
+    SessionBox(kEditorNotStarted, MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
 BOOL CVRNIMapping::ReportQdlFailure(const std::string& headText) {
     const LONG code = m_IQDL.ErrorCode();
     const std::string reason = m_IQDL.ErrorReason();
@@ -45,8 +53,7 @@ BOOL CVRNIMapping::ReportQdlFailure(const std::string& headText) {
     if (SessionBox(text + GLoadString(IDM_LIST_FILE_QUESTION), kQuestionType) != IDYES) {
         return TRUE;
     }
-    if (!m_IProjectAdmin.ShowFile(listFile)) {
-        SessionBox(kEditorNotStarted, MB_ICONEXCLAMATION);
+    if (!ShowInEditor(listFile)) {
         return FALSE;
     }
     return SessionBox(GLoadString(IDM_CONTINUE_QUESTION), kQuestionType) == IDYES;

@@ -19,14 +19,15 @@ std::string NodesFolder(const std::string& root, const std::string& project) {
 QdlObjectFiles QdlNodeFiles(const std::string& root, const std::string& project,
                             const std::string& node) {
     const std::string directory = NodesFolder(root, project) + node + "\\";
-    return {directory, directory + node + GLoadString(IDS_INI_ENDING), directory + node + ".ODB"};
+    return {directory, directory + node + GLoadString(IDS_INI_ENDING), directory + node + ".ODB",
+            ""};
 }
 
 QdlObjectFiles QdlCircuitFiles(const std::string& root, const std::string& project,
                                const std::string& circuit) {
     const std::string directory = NodesFolder(root, project) + GLoadString(IDS_CI_PROJECT) + "\\";
     const std::string data = directory + GLoadString(IDS_CI_DATA) + "\\" + circuit;
-    return {directory, data + GLoadString(IDS_INI_ENDING), data + ".odb"};
+    return {directory, data + GLoadString(IDS_INI_ENDING), data + ".odb", data + ".cis"};
 }
 
 std::string TypeCircuitIniFile(const std::string& root, const std::string& project,

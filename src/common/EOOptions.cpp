@@ -62,6 +62,10 @@ UINT CEOOptions::GetNotUpdateTCConnections() const {
     return ReadInt(kOptions, "NotUpdateTCConnections");
 }
 
+UINT CEOOptions::GetAbsRefDesInstanceName() const {
+    return ReadInt(kOptions, "AbsRefDesInstanceName");
+}
+
 WORD CEOOptions::GetLastNodeNumber() const {
     return static_cast<WORD>(ReadInt(kGenerateName, "LastNodeNumber"));
 }

@@ -27,6 +27,8 @@ public:
     UINT GetNotDeleteNodeData() const;
     UINT GetNotUpdateDependentSymbols() const;
     UINT GetNotUpdateTCConnections() const;
+    // Instance names from the function designation instead of the customer name.
+    UINT GetAbsRefDesInstanceName() const;
 
     // Section "EOGenerateName": running numbers, cut to 16 bits when read; written as
     // decimal text, returning the write's result.

@@ -47,13 +47,6 @@ BOOL CVRNIMapping::VRNILockUnlock(const std::string&, const std::string&, const 
     return NotAvailable("Lock/Unlock");
 }
 
-BOOL CVRNIMapping::VRNIUpdateParameter(int, const std::string&, const std::string&, LONG,
-                                       const std::string&, LONG, const std::string&,
-                                       const std::string&, const std::string&, const std::string&,
-                                       const std::string&, const std::string&, const std::string&) {
-    return NotAvailable("Update Parameter");
-}
-
 BOOL CVRNIMapping::VRNIGenerateDB(int, const std::string&, const std::string&, LONG,
                                   const std::string&, LONG, const std::string&, const std::string&,
                                   const std::string&, const std::string&, const std::string&,
@@ -75,8 +68,4 @@ BOOL CVRNIMapping::VRNISetOptions(const std::string&, const std::string&) {
 
 BOOL CVRNIMapping::VRNIUpdateQdlData(const std::string&, const std::string&, const std::string&) {
     return NotAvailable("Update QDL Data");
-}
-
-BOOL CVRNIMapping::GetValueFromAbsRefDesign(int, LONG, const std::string&, std::string&) {
-    return NotAvailable("Update Parameter");
 }

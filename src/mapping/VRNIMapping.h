@@ -5,6 +5,7 @@
 
 #include "charts/QdlAutomation.h"
 #include "charts/QdlConnection.h"
+#include "charts/SymbolValues.h"
 #include "host/TwConnection.h"
 #include "mapping/MapParam.h"
 #include "mapping/MappingCall.h"
@@ -161,6 +162,9 @@ public:
     // Reports a failed tool operation under `headText` and counts one problem.
     // FALSE when the user stops the command.
     BOOL ReportQdlFailure(const std::string& headText);
+    // A log or list file opened in the Varnel tool's editor; FALSE, after a box saying
+    // so, when the editor cannot be started.
+    BOOL ShowInEditor(const std::string& path);
     // The steps of a connection. Each shows its own message when it fails; the
     // lock's refusal leaves m_IQDL empty.
     BOOL HandOverToQdl(const QdlObjectFiles& files, const std::string& mode);
@@ -168,6 +172,46 @@ public:
     BOOL BindQdl(const std::string& odbFile, const std::string& mode, const std::string& project,
                  const std::string& object);
     BOOL AcquireQdlLock();
+
+    // Update Parameter -------------------------------------------------------
+    // Symbol values from the host's data, with the parameter references it resolved.
+    CSymbolValues m_SymbolValues{m_Host};
+    std::string m_strCircuit; // the circuit being updated, for traces and messages
+    // The PC page break found for the circuit in its node's chart; the defaults flag
+    // is set when a reference for it was missing.
+    std::string m_strPageBreakHeadline;
+    std::string m_strPageBreakControl;
+    BOOL m_bPageBreakDefaults = FALSE;
+
+    // The DB elements below a DB section, in the host's order, with their absolute
+    // designations: the type-circuit instances of the section stand for them in turn.
+    struct DBElementList {
+        std::vector<LONG> ids;
+        std::vector<std::string> texts;
+    };
+    // Every circuit of the project in its own chart; the number of problems.
+    int UpdateParAllCircuit(const std::string& project, const std::string& root, BOOL dependent,
+                            BOOL connections);
+    // One circuit (or the DB elements of a DB section or element) in its node's chart.
+    // callerKind 5: a node's circuits, 6: one circuit, 0: a caller that holds the node
+    // connection; callerKind2 7: the caller keeps that connection.
+    BOOL UpdateParOneNFC(const std::string& project, const std::string& root, LONG aspInstId,
+                         const std::string& view, const std::string& nodeName,
+                         const std::string& progItem, const std::string& currentName,
+                         const std::string& newName, const std::string& aspectTypeName,
+                         int callerKind, BOOL dependent, BOOL connections,
+                         const std::string& eoName, int callerKind2);
+    // The type-circuit instances of the connected chart: element 0 without a symbol
+    // count walks all of them; an element with its count is one instance already
+    // found; element 0 with the instance name "0" finds the instances of the DB
+    // elements by the names the map records for them. Saves the chart.
+    BOOL UpdateParOneCircuit(BOOL dependent, BOOL connections, std::int16_t symbolCount,
+                             LONG element, const std::string& instanceName, LONG aspInstId,
+                             const DBElementList* dbElements);
+    // One symbol of a type-circuit instance: a reference gets its value.
+    SymbolStep ProcessReferenceSymbol(LONG element, const std::string& name,
+                                      const std::string& value, const SymbolAspect& aspect,
+                                      InstanceCounters& counters);
 
     // The drop handler on the chart window of a node, and what a drop there needs:
     // the tool's prog id for the node and the project root.
@@ -309,8 +353,9 @@ public:
     BOOL FindAspInstRecord(LONG lAspInstId, std::string& strName, std::string& strNodeName,
                            std::string& strPCProgItem, std::string& strInstanceName) const;
 
-    // The value of a symbol derived from the aspect's absolute reference designation.
-    virtual BOOL GetValueFromAbsRefDesign(int kind, LONG aspInstId, const std::string& unused,
+    // The value of a symbol derived from the aspect's absolute reference designation
+    // (m_SymbolValues).
+    virtual BOOL GetValueFromAbsRefDesign(int mode, LONG aspInstId, const std::string& symbolName,
                                           std::string& value);
 
     // Object create and name generation ----------------------------------------
@@ -340,6 +385,26 @@ public:
     BOOL NewObjectNameIsFree(const ObjectCreateCall& call, const ObjectKind& kind);
 
 private:
+    // The steps of VRNIUpdateParameter. ConnectForUpdate gives the command's result
+    // when the tool cannot be had for the object, nothing when it is connected.
+    std::optional<BOOL> ConnectForUpdate(QdlMode mode, const std::string& root, std::string project,
+                                         std::string object);
+    BOOL ConfirmUpdateParameter(int multiTarget, const std::string& aspectTypeName,
+                                const std::string& eoName, BOOL dependent, BOOL connections,
+                                const std::string& optionsFile);
+    BOOL UpdateParameterOfNode(const std::string& project, const std::string& root,
+                               const std::string& name, const std::string& view, BOOL dependent,
+                               BOOL connections, const std::string& eoName);
+    BOOL UpdateParameterOfCircuit(const std::string& project, const std::string& root,
+                                  LONG aspInstId, const std::string& name,
+                                  const std::string& aspectTypeName, BOOL dependent,
+                                  BOOL connections);
+    BOOL DBElementsBelow(LONG aspInstId, DBElementList& elements);
+    BOOL GenerateCircuitCode(const std::string& root, const std::string& project,
+                             const std::string& circuit);
+    void SummarizeUpdateParameter(int multiTarget, LONG typeNo);
+    void AskToInspectLog(int problems, LONG typeNo);
+
     BOOL Dispatch(const MappingCall& call);
     BOOL RunCommand(const MappingCall& call, DispatchLookup& found);
     BOOL DispatchCreate(const MappingCall& call, DispatchLookup& found);

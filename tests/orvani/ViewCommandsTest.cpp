@@ -35,25 +35,12 @@ protected:
     // The mapping record of the aspect type named `typeName` and the first instance
     // of it: {aspect type id, aspect instance id, object name}.
     std::vector<std::string> Aspect(const std::string& typeName) {
-        std::istringstream map(Orvani({"map", "show"}).out);
-        std::string typeId;
-        for (std::string line; std::getline(map, line);) {
-            std::vector<std::string> fields;
-            std::istringstream record(line);
-            for (std::string field; std::getline(record, field, '\t');) {
-                fields.push_back(field);
-            }
-            if (fields.size() < 4) {
-                continue;
-            }
-            if (fields[3] == typeName && fields[2] == "0") {
-                typeId = fields[0];
-            } else if (!typeId.empty() && fields[0] == typeId) {
-                return {typeId, fields[2], fields[3]};
-            }
+        std::vector<std::string> aspect = MappedAspect(Orvani({"map", "show"}).out, typeName);
+        if (aspect.empty()) {
+            ADD_FAILURE() << "no aspect of " << typeName;
+            return {"0", "0", ""};
         }
-        ADD_FAILURE() << "no aspect of " << typeName;
-        return {"0", "0", ""};
+        return aspect;
     }
 
     OrvaniResult Call(const char* export_, const std::vector<std::string>& aspect,
@@ -62,9 +49,6 @@ protected:
         return Orvani({"call", export_, "ASPTYPEID:=" + aspect[0], "ASPINSTID:=" + aspect[1],
                        "VIEWNAME=" + view});
     }
-
-    void RecordPlace(const std::string& circuit, const std::string& node, const std::string& item,
-                     const std::string& instance);
 
     // The titles of the boxes the library showed in the last call, less the tools' own.
     std::vector<std::string> LibraryBoxes() const {
@@ -143,34 +127,6 @@ TEST_F(ViewCommands, ViewsThatCannotBeShown) {
 
 // Places a circuit in the mapping file as the command that locates it will: the
 // map goes to its text form and back.
-void ViewCommands::RecordPlace(const std::string& circuit, const std::string& node,
-                               const std::string& item, const std::string& instance) {
-    ASSERT_EQ(Orvani({"call", "EOVRNMapToTxt"}).exitCode, 0);
-    const std::string path = suite + "/projects/PLANT/PLANT.txt";
-    const std::string bytes = ReadText(path);
-    // Archive strings: a length byte, then the characters.
-    std::vector<std::string> strings;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = static_cast<unsigned char>(bytes[at]);
-        strings.push_back(bytes.substr(at + 1, length));
-        at += 1 + length;
-    }
-    // The count and a line break, then seven fields and a line break per record.
-    for (std::size_t field = 2; field + 7 < strings.size(); field += 8) {
-        if (strings[field + 1] == "2" && strings[field + 3] == circuit) {
-            strings[field + 4] = node;
-            strings[field + 5] = item;
-            strings[field + 6] = instance;
-        }
-    }
-    std::string text;
-    for (const std::string& string : strings) {
-        text += static_cast<char>(string.size());
-        text += string;
-    }
-    std::ofstream(path, std::ios::binary) << text;
-    ASSERT_EQ(Orvani({"call", "EOVRNTxtToMap"}).exitCode, 0);
-}
 
 TEST_F(ViewCommands, QuendalPrintsTheDocumentsOfANode) {
     const auto node = Aspect("Node Aspect");
@@ -210,7 +166,8 @@ TEST_F(ViewCommands, ACircuitIsOpenedInTheChartOfItsNode) {
     const auto circuit = Aspect("Circuit Aspect");
     ASSERT_EQ(
         Orvani({"chart", "locate", node[2], circuit[2], "PC3.1", "--name", "K1_Belt"}).exitCode, 0);
-    RecordPlace(circuit[2], node[2], "PC3.1", "K1_Belt");
+    RecordCircuitPlace(scratch, suite + "/projects/PLANT/PLANT.txt", circuit[2], node[2], "PC3.1",
+                       "K1_Belt");
 
     const auto run = Call("EOVRNOpen", circuit, "NODE_FUNCTION_CHART");
     EXPECT_EQ(run.out, "TRUE\n") << run.err;

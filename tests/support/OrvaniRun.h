@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,4 +68,61 @@ inline std::vector<nlohmann::json> TranscriptLines(const std::string& path) {
         lines.push_back(nlohmann::json::parse(line));
     }
     return lines;
+}
+
+// The aspect type record named `typeName` in the listing of `orvani map show`, and the
+// first instance of that type: {aspect type id, aspect instance id, object name};
+// empty when there is none.
+inline std::vector<std::string> MappedAspect(const std::string& mapListing,
+                                             const std::string& typeName) {
+    std::istringstream map(mapListing);
+    std::string typeId;
+    for (std::string line; std::getline(map, line);) {
+        std::vector<std::string> fields;
+        std::istringstream record(line);
+        for (std::string field; std::getline(record, field, '\t');) {
+            fields.push_back(field);
+        }
+        if (fields.size() < 4) {
+            continue;
+        }
+        if (fields[3] == typeName && fields[2] == "0") {
+            typeId = fields[0];
+        } else if (!typeId.empty() && fields[0] == typeId) {
+            return {typeId, fields[2], fields[3]};
+        }
+    }
+    return {};
+}
+
+// Records in the project's mapping file that `circuit` is placed in `node` at `item`
+// as `instance`, as Locate Circuit would: through the map's text form (`textPath`,
+// P.txt beside P.map) and back.
+inline void RecordCircuitPlace(const TemporaryFolder& scratch, const std::string& textPath,
+                               const std::string& circuit, const std::string& node,
+                               const std::string& item, const std::string& instance) {
+    ASSERT_EQ(RunOrvani(scratch, {"call", "EOVRNMapToTxt"}).exitCode, 0);
+    const std::string bytes = ReadText(textPath);
+    // Archive strings: a length byte, then the characters.
+    std::vector<std::string> strings;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = static_cast<unsigned char>(bytes[at]);
+        strings.push_back(bytes.substr(at + 1, length));
+        at += 1 + length;
+    }
+    // The count and a line break, then seven fields and a line break per record.
+    for (std::size_t field = 2; field + 7 < strings.size(); field += 8) {
+        if (strings[field + 1] == "2" && strings[field + 3] == circuit) {
+            strings[field + 4] = node;
+            strings[field + 5] = item;
+            strings[field + 6] = instance;
+        }
+    }
+    std::string text;
+    for (const std::string& string : strings) {
+        text += static_cast<char>(string.size());
+        text += string;
+    }
+    std::ofstream(textPath, std::ios::binary) << text;
+    ASSERT_EQ(RunOrvani(scratch, {"call", "EOVRNTxtToMap"}).exitCode, 0);
 }

@@ -63,21 +63,54 @@ void ShowRegistrations(const SuiteSettings& settings) {
     std::cout << "  in all: " << total << "\n";
 }
 
-// The first node the project's mapping file records: its Varnel name and the host
-// aspect it belongs to.
-struct MappedNode {
+// The first object of a Varnel type (1 nodes, 2 circuits) the project's mapping file
+// records: its Varnel name and the host aspect it belongs to.
+struct MappedObject {
     std::string name;
     std::int32_t aspectTypeId = 0;
     std::int32_t aspectId = 0;
 };
 
-MappedNode FirstNode(const SuiteSettings& settings, const std::string& project) {
+MappedObject FirstMapped(const SuiteSettings& settings, const std::string& project,
+                         std::int32_t typeNo) {
     for (const auto& record : ReadProjectMap(settings, project)) {
-        if (record->m_lAspTypeNo == 1 && record->m_lAspInstId != 0) {
+        if (record->m_lAspTypeNo == typeNo && record->m_lAspInstId != 0) {
             return {record->m_strName, record->m_lAspTypeId, record->m_lAspInstId};
         }
     }
     return {};
+}
+
+// Update Parameter on the circuit: host data for each kind of reference, the type
+// circuit's reference symbols, the call, the log it writes and the values now in the
+// chart.
+void RunUpdateParameter(const std::string& where, const Suite& suite, const std::string& project) {
+    const MappedObject circuit = FirstMapped(suite.Settings(), project, 2);
+    const std::string aspect = std::to_string(circuit.aspectId);
+    Step("The host's data on circuit " + circuit.name + " (aspect " + aspect +
+         "): a \"Customer ID\" for its prefix and designation, a function designation, a "
+         "parameter reference and its attribute");
+    Run(where, {"host", "customerid", "add", "CONVEYOR", "--name", "K1", "--desc", "Belt at A1",
+                "--prefix", "=", "--relrefdes", "A1"});
+    Run(where, {"host", "designation", "set", aspect, "=", "NO_SEP", "=PLANTM1"});
+    Run(where, {"host", "reference", "add", aspect, "$$REF.Parameter.Pump.", aspect, "Speed"});
+    Run(where, {"host", "attribute", "set", aspect, "Speed", "1450"});
+    Run(where, {"host", "aspect", "show", aspect});
+
+    // The log goes to the suite, where the tour shows it.
+    const std::string temp = where + "/temp";
+    platform::CreateDirectories(temp);
+    platform::SetEnvironment("TEMP", temp);
+    Step("Update Parameter on circuit " + circuit.name +
+         ": each reference symbol of its type-circuit instances gets its value from the host");
+    Run(where,
+        {"call", "EOVRNUpdateParameter", "ASPTYPEID:=" + std::to_string(circuit.aspectTypeId),
+         "ASPINSTID:=" + aspect, "VIEWNAME=FUNCTION_CHART"});
+    Step("The parameter log it wrote, " + temp + "/parqdl.log");
+    const auto log = platform::ReadWholeFile(temp + "/parqdl.log");
+    std::cout << std::string(log.begin(), log.end()) << "\n";
+    Step("The values now in the chart of circuit " + circuit.name);
+    Run(where, {"chart", "show", "circuit", circuit.name});
 }
 
 int RunDemo(const std::string& folder) {
@@ -110,7 +143,8 @@ int RunDemo(const std::string& folder) {
     Run(where, {"aspect", "add", "PUMP", "Node Control Software", "--desc", "pump control"});
 
     Step("A circuit and a type circuit named after their objects");
-    Run(where, {"aspect", "add", "CONVEYOR", "Circuit", "--desc", "belt drive"});
+    Run(where, {"aspect", "add", "CONVEYOR", "Circuit", "--desc", "belt drive", "--prefix", "=",
+                "--relrefdes", "A1"});
     Run(where, {"aspect", "add", "TANK", "Type Circuit", "--desc", "level control"});
 
     Step("A node imported with its attributes and data files");
@@ -127,15 +161,18 @@ int RunDemo(const std::string& folder) {
     Step("A second node that would get a name already mapped is refused");
     Run(where, {"aspect", "add", "DOSER", "Node Control Software", "--desc", "again"});
 
-    Step("Quendal: the type circuit's symbols, a reference symbol among them");
-    Run(where, {"chart", "define", "TANK", "LEVEL=5", "LEVEL_REF=$$REF.Customer ID.Name",
-                "PUMP_REF=$$REF.Parameter.Pump.Speed"});
+    Step("Quendal: the type circuit's symbols, reference symbols of each kind among them");
+    Run(where, {"chart", "define", "TANK", "LEVEL=5", "NAME=", "NAME_REF=$$REF.Customer ID.Name",
+                "DESC=", "DESC_REF=$$REF.Customer ID.Description",
+                "FUNC=", "FUNC_REF=$$REF.= Function Structure.ABS",
+                "sinstance=", "sinstance_REF=$$REF.== TMX-Structure.ABS",
+                "SPEED=", "SPEED_REF=$$REF.Parameter.Pump.Speed"});
     Step("Quendal: the type circuit placed twice in the circuit's chart");
     Run(where, {"chart", "place", "CONVEYOR", "TANK", "--name", "(K1_Tank_1)", "LEVEL=9"});
     Run(where, {"chart", "place", "CONVEYOR", "TANK", "--name", "(K1_Tank_2)"});
     Run(where, {"chart", "set", "circuit", "CONVEYOR", "(K1_Tank_2)", "LEVEL=12"});
     Run(where, {"chart", "show", "circuit", "CONVEYOR"});
-    const MappedNode node = FirstNode(suite.Settings(), project);
+    const MappedObject node = FirstMapped(suite.Settings(), project, 1);
     Step("Quendal: the circuit placed in the chart of node " + node.name + " at PC program 3");
     Run(where, {"chart", "locate", node.name, "CONVEYOR", "PC3", "--name", "K1_Belt"});
     Run(where, {"chart", "show", "node", node.name});
@@ -154,6 +191,8 @@ int RunDemo(const std::string& folder) {
          "printing now leaves the open chart to Quendal's own print");
     Run(where, {"call", "EOVRNOpen", aspect[0], aspect[1], "VIEWNAME=NODE_FUNCTION_CHART"});
     Run(where, {"call", "EOVRNPrint", aspect[0], aspect[1], "VIEWNAME=DOCUMENTS"});
+
+    RunUpdateParameter(where, suite, project);
 
     Step("The project's mapping records");
     Run(where, {"map", "show"});

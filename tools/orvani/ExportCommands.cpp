@@ -180,8 +180,9 @@ int ImportAspects(const CommandContext& context, const std::string& file) {
                                     ? project.Object(eoName).id
                                     : db.AddObject(project.Id(), {eoName, "", "", ""});
         const CreatedAspect aspect = AddAspectAndCreate(
-            db, caller, project.Id(), AspectTypeId(db, field("AspectType")), objectId,
-            field("AspectDescription"), Attributes(columns, record.fields, aspectSystemFolder));
+            db, caller, project.Id(),
+            {AspectTypeId(db, field("AspectType")), objectId, "", "", field("AspectDescription")},
+            Attributes(columns, record.fields, aspectSystemFolder));
         std::cout << where << eoName << " (" << field("AspectType") << "): aspect " << aspect.id
                   << (aspect.created ? "" : " removed again") << std::endl;
         aspect.created ? ++made : ++failed;

@@ -47,10 +47,10 @@ std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
 }
 
 CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
-                                 TwLong typeId, TwLong objectId, const std::string& description,
+                                 const tarnway::AspectSpec& spec,
                                  const std::vector<std::string>& attributes) {
-    const TwLong aspectId = db.AddAspect({typeId, objectId, "", "", description});
-    auto arguments = CreateArguments(typeId, aspectId, description);
+    const TwLong aspectId = db.AddAspect(spec);
+    auto arguments = CreateArguments(spec.typeId, aspectId, spec.description);
     arguments.insert(arguments.end(), attributes.begin(), attributes.end());
     if (caller.Call("EOVRNCREATE", arguments)) {
         return {aspectId, true};

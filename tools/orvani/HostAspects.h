@@ -30,9 +30,9 @@ struct CreatedAspect {
     bool created = false; // else the aspect was removed again
 };
 
-// Adds an aspect of the type to the object and calls EOVRNCreate with the
-// attributes (NAME=VALUE); an aspect the aspect system did not take on is removed
-// again.
+// Adds the aspect (its type, object, prefix, relative designation and description)
+// and calls EOVRNCreate with the attributes (NAME=VALUE); an aspect the aspect system
+// did not take on is removed again.
 CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
-                                 TwLong typeId, TwLong objectId, const std::string& description,
+                                 const tarnway::AspectSpec& spec,
                                  const std::vector<std::string>& attributes);

@@ -55,6 +55,8 @@ struct AspectOptions {
     std::string object;
     std::string type;
     std::string description;
+    std::string prefix;
+    std::string relRefDes;
     std::vector<std::string> attributes;
 };
 
@@ -78,8 +80,10 @@ int AddAspect(const CommandContext& context, const AspectOptions& options) {
     }
     HostCaller caller(suite, project.Name());
     const CreatedAspect aspect =
-        AddAspectAndCreate(db, caller, project.Id(), typeId, project.Object(options.object).id,
-                           options.description, options.attributes);
+        AddAspectAndCreate(db, caller, project.Id(),
+                           {typeId, project.Object(options.object).id, options.prefix,
+                            options.relRefDes, options.description},
+                           options.attributes);
     caller.EndSession();
     std::cout << "EOVRNCreate: " << (aspect.created ? "TRUE" : "FALSE") << std::endl;
     if (!aspect.created) {
@@ -116,6 +120,10 @@ void AddProjectCommands(CLI::App& app, CommandContext& context) {
                     "DBSection or DBElement")
         ->required();
     add->add_option("--desc", options->description, "the aspect's description");
+    add->add_option("--prefix", options->prefix,
+                    "the aspect's prefix (its \"Customer ID\" is the one for this prefix)");
+    add->add_option("--relrefdes", options->relRefDes,
+                    "the aspect's relative reference designation, likewise");
     add->add_option("--attr", options->attributes, "an attribute NAME=VALUE for an import");
     add->callback([&context, options] { context.exitCode = AddAspect(context, *options); });
     AddAspectDeleteCommand(*aspect, context);
