@@ -28,38 +28,6 @@ BOOL CVRNIMapping::WriteCircuitUsageList(const std::string&, const std::string&,
     return NotAvailable("Circuit Usage List");
 }
 
-BOOL CVRNIMapping::VRNIDuplicate(const std::string&, const std::string&, const std::string&,
-                                 const std::string&, const std::string&, LONG, const std::string&,
-                                 const std::string&) {
-    return NotAvailable("Duplicate");
-}
-
-BOOL CVRNIMapping::VRNIAttach(const std::string&, const std::string&, const std::string&, LONG) {
-    return NotAvailable("Attach");
-}
-
-BOOL CVRNIMapping::VRNIConvert(const std::string&, const std::string&, const std::string&, LONG) {
-    return NotAvailable("Convert");
-}
-
-BOOL CVRNIMapping::VRNIExtract(const std::string&, const std::string&, const std::string&, LONG) {
-    return NotAvailable("Extract");
-}
-
-BOOL CVRNIMapping::VRNISplit(const std::string&, const std::string&, const std::string&, LONG) {
-    return NotAvailable("Split");
-}
-
-BOOL CVRNIMapping::VRNIConcatenate(const std::string&, const std::string&, const std::string&,
-                                   LONG) {
-    return NotAvailable("Concatenate");
-}
-
-BOOL CVRNIMapping::VRNILockUnlock(const std::string&, const std::string&, const std::string&,
-                                  LONG) {
-    return NotAvailable("Lock/Unlock");
-}
-
 BOOL CVRNIMapping::VRNIUpdateParameter(int, const std::string&, const std::string&, LONG,
                                        const std::string&, LONG, const std::string&,
                                        const std::string&, const std::string&, const std::string&,
@@ -87,14 +55,6 @@ BOOL CVRNIMapping::VRNIInitialize(int, const std::string&, const std::string&, L
                                   const std::string&, const std::string&, const std::string&, int,
                                   const std::string&) {
     return NotAvailable("Initialize");
-}
-
-BOOL CVRNIMapping::VRNISetOptions(const std::string&, const std::string&) {
-    return NotAvailable("Set Options");
-}
-
-BOOL CVRNIMapping::VRNIUpdateQdlData(const std::string&, const std::string&, const std::string&) {
-    return NotAvailable("Update QDL Data");
 }
 
 BOOL CVRNIMapping::GetValueFromAbsRefDesign(int, LONG, const std::string&, std::string&) {

@@ -2,6 +2,7 @@
 // type circuits in the project tree.
 #include "VarnelFailure.h"
 #include "VarnelProfile.h"
+#include "VarnelRequests.h"
 #include "VarnelStore.h"
 
 #include "chart/ChartFile.h"
@@ -76,12 +77,14 @@ std::string Renamed(const std::string& file, const std::string& from, const std:
 }
 
 void CopyOne(const std::string& from, const std::string& to) {
+    SpendDiskWrite(to);
     if (!platform::CopyFile(from, to, true)) {
         throw VarnelFailure(fileFailure, "cannot copy " + from + " to " + to);
     }
 }
 
 void MakeDirectory(const std::string& path) {
+    SpendDiskWrite(path);
     if (!platform::CreateDirectories(path)) {
         throw VarnelFailure(fileFailure, "cannot create the folder " + path);
     }
@@ -147,6 +150,7 @@ void RequireFree(const ProjectTree& tree, ObjectKind kind, const std::string& na
 }
 
 void WriteEmptyFile(const std::string& path) {
+    SpendDiskWrite(path);
     platform::ReplaceFileContent(path, "", 0);
 }
 
@@ -156,6 +160,7 @@ void WriteEmptyFile(const std::string& path) {
 void WriteInitialCharts(const ProjectTree& tree, ObjectKind kind, const std::string& name) {
     const auto write = [](const std::string& path, quendal::ChartKind chartKind) {
         if (!platform::FileExists(path)) {
+            SpendDiskWrite(path);
             quendal::WriteChartFile(path, quendal::EmptyChart(chartKind));
         }
     };
