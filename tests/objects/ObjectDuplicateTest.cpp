@@ -117,8 +117,8 @@ TEST_F(ObjectDuplicateTest, FailedCopyIsReportedOnlyWithBulkDataWhichAdvancesThe
         SetOption("EOOptions", c.generate, "1");
         SetOption("EOGenerateName", c.counter, "0");
         const std::string taken = std::string(c.source).substr(0, 7) + "1";
-        ASSERT_TRUE(m_mapping.m_IProjectAdmin.CopyObject("P", m_root, c.source, "P", m_root,
-                                                         taken, c.typeNo, 1));
+        ASSERT_TRUE(m_mapping.m_IProjectAdmin.CopyObject("P", m_root, c.source, "P", m_root, taken,
+                                                         c.typeNo, 1));
         EXPECT_FALSE(Duplicate(c.source, c.typeNo, c.eoName));
         EXPECT_EQ(ShownIds(), std::vector<unsigned>{c.message});
         EXPECT_EQ(Option("EOGenerateName", c.counter), "1");

@@ -5,7 +5,6 @@
 
 #include "support/RecordingProjectAdmin.h"
 
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,8 +51,7 @@ TEST_F(SimpleCommandsTest, NodeOperationsTakeOnlyNodesAndPassTheServersAnswerOn)
         {"convert circuit", &CVRNIMapping::VRNIConvert, "C1", 2, "", FALSE, {54}, "<none>"},
         {"extract type circuit", &CVRNIMapping::VRNIExtract, "T1", 3, "", FALSE, {54}, "<none>"},
         {"split project", &CVRNIMapping::VRNISplit, "P", 0, "", FALSE, {54}, "<none>"},
-        {"concatenate circuit", &CVRNIMapping::VRNIConcatenate, "C1", 2, "", FALSE, {71},
-         "<none>"},
+        {"concatenate circuit", &CVRNIMapping::VRNIConcatenate, "C1", 2, "", FALSE, {71}, "<none>"},
         {"convert missing node", &CVRNIMapping::VRNIConvert, "NX", 1, "", FALSE, {}, "<none>"},
         {"split failing", &CVRNIMapping::VRNISplit, "N1", 1, "Split", FALSE, {}, "<none>"},
     };
@@ -101,13 +99,23 @@ TEST_F(SimpleCommandsTest, AttachCopiesWithoutASourceObject) {
         {"P", 0, "0", TRUE, {"", "", "", "P", "<root>", "", "0", "0"}, {}},
         {"N1", 1, "0", TRUE, {"", "", "", "P", "<root>", "N1", "1", "0"}, {}},
         {"C1", 2, "0", TRUE, {"", "", "", "P", "<root>", "C1", "2", "0"}, {}},
-        {"T1", 3, "0", TRUE, {}, {"Command not possible.  Type circuit \"T1\"  is not "
-                                   "available locally in current project. Probably it is "
-                                   "a reference to a library project."}},
+        {"T1",
+         3,
+         "0",
+         TRUE,
+         {},
+         {"Command not possible.  Type circuit \"T1\"  is not "
+          "available locally in current project. Probably it is "
+          "a reference to a library project."}},
         {"X", 5, "0", FALSE, {}, {"VRN aspect type is not valid ( VRNNR= \"5\" )."}},
-        {"N1", 1, "1", TRUE, {}, {"Attach cannot be performed.\n Please reset BulkData Option "
-                                   "with the SetOptions\n Command of the ProjectTMXDefaults "
-                                   "Aspect."}},
+        {"N1",
+         1,
+         "1",
+         TRUE,
+         {},
+         {"Attach cannot be performed.\n Please reset BulkData Option "
+          "with the SetOptions\n Command of the ProjectTMXDefaults "
+          "Aspect."}},
     };
     Record();
     for (const auto& c : cases) {
