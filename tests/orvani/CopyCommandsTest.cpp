@@ -3,6 +3,7 @@
 // and out of a library project of the suite; copies that fail on the way leave the
 // map and the project tree as they were; and a library name from the host that would
 // lead out of the project root.
+#include "platform/Profile.h"
 #include "support/OrvaniRun.h"
 
 #include <filesystem>
@@ -144,25 +145,29 @@ TEST_F(CopyCommands, LibraryNameThatLeadsOutOfTheProjectRootNamesNoLibrary) {
     ASSERT_EQ(Orvani({"host", "object", "add", "OUTCOPY"}).exitCode, 0);
     const auto added = Lines(Orvani({"aspect", "add", "OUTCOPY", "Circuit"}).out);
     ASSERT_FALSE(added.empty());
+    // The copy is named after the aspect's description, not after the object that
+    // has a circuit already.
+    ASSERT_TRUE(WritePrivateProfileStringA("EOOptions", "NameFromAspectDescription", "1",
+                                           (plant / "PLANT.INI").c_str()));
     for (const char* library : {"..\\OUT", "../OUT", "/tmp"}) {
         SCOPED_TRACE(library);
         fs::remove(scratch / "boxes.jsonl");
         const auto called = Orvani({"call", "EOVRNDuplicate", "ASPTYPEID:=" + pump[0],
                                     "ASPSRCID:=" + pump[2], "ASPINSTID:=" + added.back(),
-                                    "ASPINSTDESC=", "ASPPREFIX=", "ASPRELREFDES=", "EOID:=1",
+                                    "ASPINSTDESC=OUTC2", "ASPPREFIX=", "ASPRELREFDES=", "EOID:=1",
                                     "LIB_CONNECTSTRING=host", std::string("LIB_PROJ=") + library});
         EXPECT_EQ(called.exitCode, 1) << called.out << called.err;
         EXPECT_NE(ReadText(scratch / "boxes.jsonl").find("Instance could not be found in Library"),
                   std::string::npos);
     }
-    EXPECT_FALSE(VarnelObjects("OUTCOPY"));
+    EXPECT_FALSE(VarnelObjects("OUTC2"));
     // The same call with the library's own name copies.
     const auto called = Orvani({"call", "EOVRNDuplicate", "ASPTYPEID:=" + pump[0],
                                 "ASPSRCID:=" + pump[2], "ASPINSTID:=" + added.back(),
-                                "ASPINSTDESC=", "ASPPREFIX=", "ASPRELREFDES=", "EOID:=1",
+                                "ASPINSTDESC=OUTC2", "ASPPREFIX=", "ASPRELREFDES=", "EOID:=1",
                                 "LIB_CONNECTSTRING=host", "LIB_PROJ=LIB"});
     EXPECT_EQ(called.exitCode, 0) << called.out << called.err;
-    EXPECT_TRUE(VarnelObjects("OUTCOPY"));
+    EXPECT_TRUE(VarnelObjects("OUTC2"));
 }
 
 } // namespace

@@ -51,8 +51,8 @@ int CopyObject(const CommandContext& context, const CopyOptions& options) {
     const HostProject sourceProject(sourceContext);
     const tarnway::ObjectRow source = sourceProject.Object(options.source);
     if (options.name.empty() || project.HasObject(options.name)) {
-        throw UsageError("project " + project.Name() + " already has an engineering object named '" +
-                         options.name + "'");
+        throw UsageError("project " + project.Name() +
+                         " already has an engineering object named '" + options.name + "'");
     }
 
     tarnway::HostDatabase& db = project.Database();
