@@ -6,12 +6,11 @@
 #include "VarnelProjectFixture.h"
 
 #include "common/ProjectFiles.h"
+#include "support/FullDisk.h"
 #include "support/HookedDispatch.h"
 #include "support/TextFiles.h"
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -21,28 +20,6 @@ constexpr DISPID kCopyObject = 51;
 constexpr LONG kCircuitType = 103;
 constexpr LONG kSourceAspect = 10;
 constexpr LONG kNewAspect = 20;
-
-// Files written from now on may hold only a few bytes, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit full = m_previous;
-        full.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_handler)(int) = nullptr;
-};
 
 class CopyConsistencyTest : public VarnelProjectFixture {
 protected:
@@ -157,7 +134,7 @@ TEST_F(CopyConsistencyTest, CopyGoesAgainWhenTheDiskIsFullForItsRecord) {
     EXPECT_FALSE(CopyLeftovers());
     EXPECT_EQ(MapBytes(), m_mapBefore);
     EXPECT_FALSE(LockFileExists());
-    ASSERT_FALSE(ShownIds().empty());
+    EXPECT_EQ(ShownIds(), std::vector<unsigned>{227}); // the map could not be written
     // The next try, with room on the disk, succeeds under the same name.
     m_mapping.m_IProjectAdmin.ReleaseDispatch();
     ASSERT_TRUE(m_mapping.m_IProjectAdmin.CreateDispatch("VRN32.ProjectAdmin.4.1/0"));
