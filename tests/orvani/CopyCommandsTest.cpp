@@ -1,8 +1,8 @@
 // Copying an engineering object with its aspects from the host simulator, end to end
 // through the library, the host database and the Varnel stand-in: within the project
 // and out of a library project of the suite; copies that fail on the way leave the
-// map and the project tree as they were; and a library name from the host that would
-// lead out of the project root.
+// map and the project tree as they were; and names from the host or from a library's
+// map that would lead out of the project root.
 #include "platform/Profile.h"
 #include "support/OrvaniRun.h"
 
@@ -168,6 +168,24 @@ TEST_F(CopyCommands, LibraryNameThatLeadsOutOfTheProjectRootNamesNoLibrary) {
                                 "LIB_CONNECTSTRING=host", "LIB_PROJ=LIB"});
     EXPECT_EQ(called.exitCode, 0) << called.out << called.err;
     EXPECT_TRUE(VarnelObjects("OUTC2"));
+
+    // A library whose map names its circuit "..\X": the name would become a file of
+    // this project, outside its folders.
+    ASSERT_EQ(Orvani({"--project", "LIB", "call", "EOVRNMapToTxt"}).exitCode, 0);
+    std::string text = ReadText((lib / "LIB.txt").string());
+    ASSERT_NE(text.rfind("PUMP"), std::string::npos);
+    text.replace(text.rfind("PUMP"), 4, "..\\X");
+    WriteText((lib / "LIB.txt").string(), text);
+    ASSERT_EQ(Orvani({"--project", "LIB", "call", "EOVRNTxtToMap"}).exitCode, 0);
+    fs::remove(scratch / "boxes.jsonl");
+    ASSERT_TRUE(WritePrivateProfileStringA("EOOptions", "NameFromAspectDescription", "0",
+                                           (plant / "PLANT.INI").c_str()));
+    const auto escaping = Orvani({"copy", "PUMP", "ESCAPE", "--from", "LIB"});
+    EXPECT_EQ(escaping.exitCode, 1) << escaping.out << escaping.err;
+    EXPECT_NE(ReadText(scratch / "boxes.jsonl").find("would lead out of the project folder"),
+              std::string::npos);
+    EXPECT_EQ(Records("ESCAPE"), 1); // the node only
+    EXPECT_FALSE(fs::exists(fs::path(suite) / "projects/PLANT/nodes/X.ini"));
 }
 
 } // namespace
