@@ -2,12 +2,11 @@
 // Varnel tool, or a circuit's instance opened in the function chart of its node.
 #include "mapping/VRNIMapping.h"
 
+#include "charts/PCProgramNumber.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
 #include "platform/File.h"
-
-#include <cctype>
 
 namespace {
 
@@ -21,21 +20,6 @@ bool IsView(const std::string& view, UINT id) {
 BOOL ViewNotFound(const std::string& view) {
     GErrorMessage(IDM_VIEW_NOT_FOUND, MB_OK, view.c_str());
     return FALSE;
-}
-
-// The PC program of a PC program item: the digit after "PC" when a point follows it
-// (PC1.2 is program 1), else the two characters after "PC" (PC12); 0 without digits.
-std::int16_t PCProgramNumber(const std::string& progItem) {
-    const std::size_t length = progItem.size() > 3 && progItem[3] == '.' ? 1 : 2;
-    const std::string digits = progItem.size() > 2 ? progItem.substr(2, length) : std::string();
-    std::int16_t number = 0;
-    for (const char c : digits) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
-            break;
-        }
-        number = static_cast<std::int16_t>(number * 10 + (c - '0'));
-    }
-    return number;
 }
 
 // The function chart of a circuit or type circuit itself.

@@ -263,27 +263,6 @@ BOOL CVRNIMapping::DispatchCreate(const MappingCall& call, DispatchLookup& found
     return AppendAndWrite(std::move(W));
 }
 
-BOOL CVRNIMapping::DispatchDelete(const MappingCall& call, DispatchLookup& found) {
-    const CMapParam& W = *found.W;
-    if (found.lTypeNo != TYPE_PROJECT_DEFAULTS && W.m_strName.empty()) {
-        ReleaseMapLock();
-        return FALSE;
-    }
-    if (W.m_lAspTypeNo == TYPE_PROJECT_DEFAULTS) {
-        GErrorMessage(IDM_DELETE_DEFAULTS, MB_OK);
-        ReleaseMapLock();
-        return FALSE;
-    }
-    if (!VRNIDelete(call.strProject, call.strProjectRoot, call.lAspInstId, W.m_strName,
-                    W.m_lAspTypeNo, "", W.m_strNodeName, W.m_strPCProgItem, W.m_strInstanceName,
-                    found.strAspTypeName, call.strEOName)) {
-        ReleaseMapLock();
-        return FALSE;
-    }
-    m_MapList.erase(found.itFound);
-    return WriteMapFile(FALSE);
-}
-
 BOOL CVRNIMapping::DispatchDuplicate(const MappingCall& call, DispatchLookup& found) {
     CMapParam& W = *found.W;
     const LONG tn = found.lTypeNo;

@@ -14,11 +14,6 @@ template <typename Match> const CMapParam* FindFirst(const CMapList& list, Match
     return found == list.end() ? nullptr : found->get();
 }
 
-// Circuits that are not placed in a node carry one of these as their node name.
-bool IsNoNodeName(const std::string& nodeName) {
-    return nodeName.empty() || nodeName == "0" || nodeName == " ";
-}
-
 } // namespace
 
 BOOL CVRNIMapping::FindAspTypeName(LONG lAspTypeId, std::string& strName) const {

@@ -15,19 +15,6 @@ BOOL NotAvailable(const char* command) {
 
 } // namespace
 
-BOOL CVRNIMapping::VRNIDelete(const std::string&, const std::string&, LONG, const std::string&,
-                              LONG, const std::string&, const std::string&, const std::string&,
-                              const std::string&, const std::string&, const std::string&) {
-    return NotAvailable("Delete");
-}
-
-BOOL CVRNIMapping::WriteCircuitUsageList(const std::string&, const std::string&, LONG,
-                                         const std::string&, LONG, const std::string&,
-                                         const std::string&, const std::string&, const std::string&,
-                                         const std::string&) {
-    return NotAvailable("Circuit Usage List");
-}
-
 BOOL CVRNIMapping::VRNIUpdateParameter(int, const std::string&, const std::string&, LONG,
                                        const std::string&, LONG, const std::string&,
                                        const std::string&, const std::string&, const std::string&,
@@ -48,13 +35,6 @@ BOOL CVRNIMapping::VRNILocateCircuit(int, const std::string&, const std::string&
                                      const std::string&, const std::string&, std::string*,
                                      const std::string&) {
     return NotAvailable("Locate Circuit");
-}
-
-BOOL CVRNIMapping::VRNIInitialize(int, const std::string&, const std::string&, LONG,
-                                  const std::string&, LONG, const std::string&, const std::string&,
-                                  const std::string&, const std::string&, const std::string&, int,
-                                  const std::string&) {
-    return NotAvailable("Initialize");
 }
 
 BOOL CVRNIMapping::GetValueFromAbsRefDesign(int, LONG, const std::string&, std::string&) {

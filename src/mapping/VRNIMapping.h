@@ -145,6 +145,8 @@ public:
     QdlAutomation m_IQDL;
     // Problems met by the current chart command; summarised at its end.
     int m_nProblems = 0;
+    // The last Initialize took instances out of a node chart and saved it.
+    BOOL m_bInstancesTakenOut = FALSE;
 
     // Writes qdl.ini for the object, then connects as ConnectQdlObject.
     QdlConnectResult ConnectQdl(QdlMode mode, const std::string& projectRoot,
@@ -223,6 +225,12 @@ public:
                                        const std::string& view, const std::string& nodeName,
                                        const std::string& progItem, const std::string& instanceName,
                                        const std::string& aspectTypeName);
+    // Its steps: the blocks of the circuits that are not located, then those of the
+    // circuits located in the nodes of the project's node list, node by node.
+    BOOL ListCircuitsNotLocated(platform::File& file);
+    BOOL ListLocatedCircuits(const std::string& project, const std::string& root,
+                             platform::File& file);
+    BOOL ListCircuitsOfNode(const std::string& nodeName, platform::File& file);
     virtual BOOL VRNIDuplicate(const std::string& srcProject, const std::string& srcRoot,
                                const std::string& srcName, const std::string& project,
                                const std::string& root, LONG typeNo, const std::string& aspDesc,
@@ -319,6 +327,11 @@ public:
                               int nAspTypeNo, const CEOOptions& options);
     // m_strNewNumber as the counter of the kind; the write's result.
     BOOL WriteNewNumber(int nAspTypeNo, const CEOOptions& options) const;
+
+    // Object delete: the object deleted by Varnel after Initialize took it out of
+    // the node charts.
+    BOOL DeleteTakenOutObject(const std::string& project, const std::string& root, LONG aspInstId,
+                              const std::string& name, LONG typeNo);
 
     // The steps of VRNICreate.
     BOOL CreateProjectObject(const ObjectCreateCall& call);

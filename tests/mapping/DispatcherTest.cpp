@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace maptest {
 namespace {
 
@@ -25,6 +28,8 @@ public:
     BOOL answer = TRUE;
     bool throwFileError = false;
     bool chartWorkerTakesLock = false; // as the chart workers do before they change the map
+    bool deleteSawRecordInList = false;
+    std::function<void()> duringDelete;
     std::string header;
     std::string designation;
 
@@ -34,10 +39,15 @@ public:
         m_strNewObjectName = eoName;
         return answer;
     }
-    BOOL VRNIDelete(const std::string&, const std::string&, LONG, const std::string& name, LONG,
-                    const std::string&, const std::string&, const std::string&, const std::string&,
-                    const std::string& typeName, const std::string&) override {
+    BOOL VRNIDelete(const std::string&, const std::string&, LONG aspInstId, const std::string& name,
+                    LONG, const std::string&, const std::string&, const std::string&,
+                    const std::string&, const std::string& typeName, const std::string&) override {
         calls.push_back("Delete " + name + " " + typeName);
+        std::string listed;
+        deleteSawRecordInList = FindNameByAspInstId(aspInstId, listed) != FALSE;
+        if (duringDelete) {
+            duringDelete();
+        }
         if (throwFileError) {
             throw CFileException(FileCause::accessDenied, name + ".ini");
         }
@@ -339,6 +349,79 @@ TEST_F(DispatcherTest, AWorkerOfAFollowingVersionRefusesPlainly) {
     EXPECT_EQ(plain.VRNIMapping(call), FALSE);
     EXPECT_EQ(LastMessageId(), 240u);
     EXPECT_FALSE(LockFileExists());
+}
+
+// A delete that fails in the middle leaves the map as it was: the record of an
+// object that stays is kept, and no record is left for an object that went.
+TEST_F(DispatcherTest, ADeleteThatFailsInTheMiddleLeavesTheMapAsItWas) {
+    AddDefaultsAndObjects();
+    const auto before = FileBytes(m_mapPath);
+    std::optional<platform::File> held;
+    const struct {
+        const char* row;
+        std::function<void()> prepare;
+        std::vector<std::string> workerCalls;
+        unsigned lastMessage;
+    } rows[] = {
+        {"the worker fails", [&] { dispatcher->answer = FALSE; }, {"Delete C1 Circuit Aspect"}, 0},
+        {"the worker throws",
+         [&] { dispatcher->throwFileError = true; },
+         {"Delete C1 Circuit Aspect"},
+         0},
+        // Another program holds the map itself open against writers (on a full disk the
+        // write fails the same way): the delete stops before Varnel is asked.
+        {"the map cannot be written",
+         [&] {
+             held.emplace(m_mapPath, platform::FileAccess::read, platform::FileShare::denyWrite,
+                          platform::FileCreation::openExisting);
+         },
+         {},
+         0},
+        {"another client holds the map",
+         [&] {
+             platform::File(m_lockPath, platform::FileAccess::write, platform::FileShare::denyNone,
+                            platform::FileCreation::createAlways);
+         },
+         {},
+         143},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        dispatcher->answer = TRUE;
+        dispatcher->throwFileError = false;
+        dispatcher->calls.clear();
+        m_boxes.ForgetShown();
+        row.prepare();
+        EXPECT_EQ(Dispatch(CMD_DELETE, CI, 3), FALSE);
+        EXPECT_EQ(dispatcher->calls, row.workerCalls);
+        if (row.lastMessage != 0) {
+            EXPECT_EQ(LastMessageId(), row.lastMessage);
+        }
+        held.reset();
+        EXPECT_EQ(FileBytes(m_mapPath), before);
+        EXPECT_EQ(LockFileExists(), row.lastMessage == 143) << "only another's lock stays";
+        platform::DeleteFile(m_lockPath);
+    }
+}
+
+// The record leaves the map on disk before the worker deletes the object, while the
+// worker still finds it in the list (a type circuit's users count it).
+TEST_F(DispatcherTest, DeleteWritesTheRecordOutBeforeTheWorkerRuns) {
+    AddDefaultsAndObjects();
+    bool onDisk = true;
+    dispatcher->duringDelete = [&] {
+        onDisk = false;
+        for (const auto& record : MapOnDisk()) {
+            onDisk = onDisk || record->m_lAspInstId == 4;
+        }
+    };
+    EXPECT_EQ(Dispatch(CMD_DELETE, TC, 4), TRUE);
+    EXPECT_TRUE(dispatcher->deleteSawRecordInList);
+    EXPECT_FALSE(onDisk);
+    EXPECT_FALSE(LockFileExists());
+    ASSERT_TRUE(dispatcher->ReadAgainMapFile(TRUE));
+    std::string name;
+    EXPECT_FALSE(dispatcher->FindNameByAspInstId(4, name));
 }
 
 } // namespace

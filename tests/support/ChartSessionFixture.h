@@ -30,16 +30,22 @@ protected:
         std::filesystem::create_directories(m_environmentFolder);
         m_environment.Set("TESSARENV", m_environmentFolder);
         m_environment.Set("TEMP", m_folder.Path());
-        m_mapping.m_strProject = "P";
-        m_mapping.m_strProjectRoot = m_root;
-        m_mapping.m_Brennikenv = m_environmentFolder;
-        m_mapping.m_strHostTitle = "Orvani - LPS";
-        m_mapping.m_IProjectAdmin.AttachDispatch(m_admin);
+        JoinSession(m_mapping);
     }
     ~ChartSessionFixture() override {
         for (HWND window : m_windows) {
             platform::CloseTopLevelWindow(window);
         }
+    }
+
+    // A mapping object in the session of project "P", as m_mapping is: for tests that
+    // stand in for some of its members.
+    void JoinSession(CVRNIMapping& mapping) {
+        mapping.m_strProject = "P";
+        mapping.m_strProjectRoot = m_root;
+        mapping.m_Brennikenv = m_environmentFolder;
+        mapping.m_strHostTitle = "Orvani - LPS";
+        mapping.m_IProjectAdmin.AttachDispatch(m_admin);
     }
 
     // The object ini file of a node, circuit or type circuit, with its tool version

@@ -19,6 +19,8 @@ struct CommandContext {
 void AddCallCommands(CLI::App& app, CommandContext& context);
 // project create, aspect add
 void AddProjectCommands(CLI::App& app, CommandContext& context);
+// aspect delete: added to the "aspect" command
+void AddAspectDeleteCommand(CLI::App& aspect, CommandContext& context);
 // project delete, project import: added to the "project" command
 void AddProjectLifecycleCommands(CLI::App& project, CommandContext& context);
 // export, import: the host's export and object import of Varnel's aspects
@@ -31,6 +33,8 @@ void AddMapCommands(CLI::App& app, CommandContext& context);
 void AddHostCommands(CLI::App& app, CommandContext& context);
 // chart ...: the project's function charts
 void AddChartCommands(CLI::App& app, CommandContext& context);
+// usage-list: the circuit usage list of the session's project
+void AddUsageListCommand(CLI::App& app, CommandContext& context);
 // demo
 void AddDemoCommand(CLI::App& app, CommandContext& context);
 

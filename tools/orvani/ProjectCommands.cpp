@@ -16,19 +16,6 @@
 
 namespace {
 
-constexpr const char* kProjectDefaults = "Project TMX Defaults";
-
-// The Project TMX Defaults aspect project creation put on the project's object.
-TwLong ProjectDefaultsAspect(const tarnway::HostDatabase& db, TwLong projectId) {
-    const TwLong typeId = AspectTypeId(db, kProjectDefaults);
-    for (const auto& aspect : db.Aspects(projectId)) {
-        if (aspect.typeId == typeId) {
-            return aspect.id;
-        }
-    }
-    return 0;
-}
-
 int CreateProject(CommandContext& context, const std::string& name) {
     CheckProjectName(name);
     Suite suite(Suite::Locate(context.suiteOption));
@@ -131,4 +118,5 @@ void AddProjectCommands(CLI::App& app, CommandContext& context) {
     add->add_option("--desc", options->description, "the aspect's description");
     add->add_option("--attr", options->attributes, "an attribute NAME=VALUE for an import");
     add->callback([&context, options] { context.exitCode = AddAspect(context, *options); });
+    AddAspectDeleteCommand(*aspect, context);
 }

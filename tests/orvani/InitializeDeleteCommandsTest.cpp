@@ -1,0 +1,123 @@
+// Initialize and object delete from the host simulator, end to end through the
+// library, the host database, the Varnel stand-in and the Quendal stand-in: a located
+// circuit taken out of its node chart, deleted aspects, and deletes that fail in the
+// middle leaving the map, the Varnel tree and the chart consistent.
+#include "support/OrvaniRun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class InitializeDeleteCommands : public ::testing::Test {
+protected:
+    // Project PLANT with node PUMP and circuit MIXER, imported as inserted in PUMP at
+    // PC1 as K2_Mix and placed there in the node chart.
+    void SetUp() override {
+        UseScratchSuite(environment, scratch, suite);
+        for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
+                 {"setup", suite},
+                 {"project", "create", "PLANT"},
+                 {"host", "object", "add", "PUMP"},
+                 {"host", "object", "add", "MIXER", "--parent", "PUMP"},
+                 {"aspect", "add", "PUMP", "Node Control Software"},
+                 {"aspect", "add", "MIXER", "Circuit", "--attr", "Name=MIXER", "--attr",
+                  "NodeName=PUMP", "--attr", "PCProgItem=PC1", "--attr", "InstanceName=K2_Mix"},
+                 {"chart", "locate", "PUMP", "MIXER", "PC1", "--name", "K2_Mix"}}) {
+            const auto run = Orvani(step);
+            ASSERT_EQ(run.exitCode, 0) << step[0] << " " << run.out << run.err;
+            if (step[0] == "aspect" && step[3] == "Circuit") {
+                mixerAspect = LastLine(run.out);
+            }
+        }
+    }
+    static std::string LastLine(const std::string& text) {
+        std::istringstream in(text);
+        std::string last;
+        for (std::string line; std::getline(in, line);) {
+            last = line;
+        }
+        return last;
+    }
+
+    OrvaniResult Orvani(const std::vector<std::string>& args) { return RunOrvani(scratch, args); }
+    std::string MixerRecord() {
+        std::istringstream in(Orvani({"map", "show"}).out);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\tMIXER\t") != std::string::npos) {
+                return line.substr(line.find("\tMIXER\t") + 1);
+            }
+        }
+        return "<none>";
+    }
+    bool ChartHoldsMixer() {
+        return Orvani({"chart", "show", "node", "PUMP"}).out.find("MIXER (K2_Mix)") !=
+               std::string::npos;
+    }
+    bool MixerExists() const {
+        return fs::exists(project / "nodes" / "pr_ci" / "cidata" / "MIXER.ini");
+    }
+
+    TemporaryFolder scratch;
+    ScopedEnvironment environment;
+    std::string suite = scratch / "suite";
+    fs::path project = fs::path(suite) / "projects" / "PLANT";
+    std::string mixerAspect;
+};
+
+TEST_F(InitializeDeleteCommands, InitializeTakesALocatedCircuitOutOfItsNode) {
+    ASSERT_TRUE(ChartHoldsMixer());
+    environment.Set("EOVRN_UI_ANSWERS", "Yes");
+    const auto run = Orvani({"call", "EOVRNInitialize", "ASPTYPEID:=3", "ASPINSTID:=" + mixerAspect,
+                             "VIEWNAME=NODE_FUNCTION_CHART"});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_FALSE(ChartHoldsMixer());
+    EXPECT_EQ(MixerRecord(), "MIXER\t0\t0\t0");
+    EXPECT_NE(Orvani({"host", "aspects"}).out.find("Not Inserted"), std::string::npos);
+    EXPECT_TRUE(MixerExists());
+}
+
+// Whatever stops a delete, the map, the Varnel tree and the chart agree afterwards:
+// the circuit and its record stay together, and the record says whether the chart
+// still holds its instance.
+TEST_F(InitializeDeleteCommands, ADeleteThatFailsInTheMiddleLeavesEverythingConsistent) {
+    const struct {
+        const char* variable;
+        const char* value;
+        const char* record;
+        bool inChart;
+    } rows[] = {
+        {"EOVRN_QUENDAL_FAIL", "SaveODB", "MIXER\tPUMP\tPC1\tK2_Mix", true},
+        {"EOVRN_QUENDAL_FAIL", "DeleteInstance", "MIXER\tPUMP\tPC1\tK2_Mix", true},
+        {"EOVRN_VARNEL_FAIL", "DeleteObject", "MIXER\t0\t0\t0", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.variable) + "=" + row.value);
+        environment.Set(row.variable, row.value);
+        const auto run = Orvani({"aspect", "delete", mixerAspect});
+        environment.Unset(row.variable);
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        EXPECT_TRUE(MixerExists());
+        EXPECT_EQ(MixerRecord(), row.record);
+        EXPECT_EQ(ChartHoldsMixer(), row.inChart);
+        EXPECT_FALSE(fs::exists(project / "PLANT.lck"));
+    }
+    // Another client holds the map: nothing is asked of Varnel or the chart.
+    std::ofstream(project / "PLANT.lck").close();
+    environment.Set("EOVRN_UI_ANSWERS", "No");
+    EXPECT_EQ(Orvani({"aspect", "delete", mixerAspect}).exitCode, 1);
+    EXPECT_TRUE(MixerExists());
+    EXPECT_TRUE(fs::exists(project / "PLANT.lck"));
+    fs::remove(project / "PLANT.lck");
+
+    EXPECT_EQ(Orvani({"aspect", "delete", mixerAspect}).exitCode, 0);
+    EXPECT_FALSE(MixerExists());
+    EXPECT_EQ(MixerRecord(), "<none>");
+    EXPECT_EQ(Orvani({"host", "aspects"}).out.find("\tMIXER\t"), std::string::npos);
+}
+
+} // namespace
