@@ -38,3 +38,10 @@ std::string ProjectFilePath(const std::string& projectRoot, const std::string& p
                             ProjectFile file) {
     return ProjectFolder(projectRoot, project) + "\\" + project + Ending(file);
 }
+
+std::string TypeCircuitFilePath(const std::string& projectRoot, const std::string& project,
+                                const std::string& typeCircuit) {
+    return ProjectFolder(projectRoot, project) + "\\" + GLoadString(IDS_NODES_FOLDER) + "\\" +
+           GLoadString(IDS_TC_PROJECT) + "\\" + GLoadString(IDS_TC_DATA) + "\\" + typeCircuit +
+           GLoadString(IDS_INI_ENDING);
+}

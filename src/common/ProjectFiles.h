@@ -19,3 +19,8 @@ std::string ProjectFolder(const std::string& projectRoot, const std::string& pro
 // R\P\P followed by the ending of `file`.
 std::string ProjectFilePath(const std::string& projectRoot, const std::string& project,
                             ProjectFile file);
+
+// R\P\nodes\pr_tc\tcdata\N.ini: the file that tells whether type circuit N lives in
+// project P itself, or is only referred to from another project.
+std::string TypeCircuitFilePath(const std::string& projectRoot, const std::string& project,
+                                const std::string& typeCircuit);

@@ -9,8 +9,10 @@
 #include "entry/Exports.h"
 #include "mapping/ArchiveString.h"
 #include "mapping/MapFileIO.h"
+#include "objects/ObjectCreateDataFiles.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
+#include "project/ProjectFiles.h"
 
 namespace {
 
@@ -28,6 +30,11 @@ struct LibraryObject {
 // Looks the source aspect up in the library project L's mapping file R\L\L.map.
 BOOL SearchInLibMap(const std::string& libConnect, const std::string& libProject,
                     const std::string& root, LONG aspTypeId, LONG srcInstId, LibraryObject& found) {
+    // A library is a project folder beside the project: a name that is no folder
+    // name of the root names no library, and no file outside the root is opened.
+    if (!IsProjectFolderName(libProject)) {
+        return FALSE;
+    }
     const std::string path = ProjectFilePath(root, libProject, ProjectFile::map);
     Trace("SearchInLibMap: \nLibConnectStr: " + libConnect + "\nLibProjName : " + libProject +
           "\nProjectRoot: " + root + "\nEobAspTypeId: " + std::to_string(aspTypeId) +
@@ -100,6 +107,11 @@ static BOOL DuplicateAspectObject(SessionValue session, TwParamList params) {
                         source)) {
         MessageBoxA(nullptr, "Instance could not be found in Library", "Orvani - LPS",
                     MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    // The library's object name becomes a file name in this project's tree.
+    if (!IsPlainFileName(source.name)) {
+        GErrorMessage(IDM_NAME_LEAVES_PROJECT, MB_OK, source.name.c_str());
         return FALSE;
     }
     Trace("from SearchInLibMap : \nSrcAspInstName : " + source.name + "\nVrnAspTypeNo : " +

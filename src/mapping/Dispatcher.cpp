@@ -271,9 +271,7 @@ BOOL CVRNIMapping::DispatchDuplicate(const MappingCall& call, DispatchLookup& fo
         return FALSE;
     }
     const std::string typeCircuitFile =
-        ProjectFolder(call.strProjectRoot, call.strProject) + "\\" + GLoadString(IDS_NODES_FOLDER) +
-        "\\" + GLoadString(IDS_TC_PROJECT) + "\\" + GLoadString(IDS_TC_DATA) + "\\" + W.m_strName +
-        GLoadString(IDS_INI_ENDING);
+        TypeCircuitFilePath(call.strProjectRoot, call.strProject, W.m_strName);
     // A type circuit of another project, or one already shared, is referred to, not
     // copied.
     if ((tn == TYPE_TYPE_CIRCUIT && !platform::FileExists(typeCircuitFile)) ||
@@ -316,11 +314,17 @@ BOOL CVRNIMapping::RecordCopy(const MappingCall& call, std::unique_ptr<CMapParam
     if (m_bDeclined) {
         return UnregisterDeclinedAspect(call.lAspInstId);
     }
+    // The copy is made; when its record cannot be added, it goes again, so that no
+    // object is left that no aspect reaches and whose name the next copy could not
+    // take.
+    const LONG typeNo = W->m_lAspTypeNo;
     if (!ReadAgainMapFile(FALSE)) {
         GWarningMessage(IDM_LOCK_ESCAPE, MB_OK);
-        return FALSE;
+    } else if (AppendReference(std::move(W), m_strNewObjectName, call.lAspInstId)) {
+        return TRUE;
     }
-    return AppendReference(std::move(W), m_strNewObjectName, call.lAspInstId);
+    DiscardCopy(call.strProject, call.strProjectRoot, m_strNewObjectName, typeNo);
+    return FALSE;
 }
 
 BOOL CVRNIMapping::DispatchUpdateParameter(const MappingCall& call, DispatchLookup& found) {

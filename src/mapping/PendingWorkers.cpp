@@ -15,38 +15,6 @@ BOOL NotAvailable(const char* command) {
 
 } // namespace
 
-BOOL CVRNIMapping::VRNIDuplicate(const std::string&, const std::string&, const std::string&,
-                                 const std::string&, const std::string&, LONG, const std::string&,
-                                 const std::string&) {
-    return NotAvailable("Duplicate");
-}
-
-BOOL CVRNIMapping::VRNIAttach(const std::string&, const std::string&, const std::string&, LONG) {
-    return NotAvailable("Attach");
-}
-
-BOOL CVRNIMapping::VRNIConvert(const std::string&, const std::string&, const std::string&, LONG) {
-    return NotAvailable("Convert");
-}
-
-BOOL CVRNIMapping::VRNIExtract(const std::string&, const std::string&, const std::string&, LONG) {
-    return NotAvailable("Extract");
-}
-
-BOOL CVRNIMapping::VRNISplit(const std::string&, const std::string&, const std::string&, LONG) {
-    return NotAvailable("Split");
-}
-
-BOOL CVRNIMapping::VRNIConcatenate(const std::string&, const std::string&, const std::string&,
-                                   LONG) {
-    return NotAvailable("Concatenate");
-}
-
-BOOL CVRNIMapping::VRNILockUnlock(const std::string&, const std::string&, const std::string&,
-                                  LONG) {
-    return NotAvailable("Lock/Unlock");
-}
-
 BOOL CVRNIMapping::VRNIGenerateDB(int, const std::string&, const std::string&, LONG,
                                   const std::string&, LONG, const std::string&, const std::string&,
                                   const std::string&, const std::string&, const std::string&,
@@ -60,12 +28,4 @@ BOOL CVRNIMapping::VRNILocateCircuit(int, const std::string&, const std::string&
                                      const std::string&, const std::string&, std::string*,
                                      const std::string&) {
     return NotAvailable("Locate Circuit");
-}
-
-BOOL CVRNIMapping::VRNISetOptions(const std::string&, const std::string&) {
-    return NotAvailable("Set Options");
-}
-
-BOOL CVRNIMapping::VRNIUpdateQdlData(const std::string&, const std::string&, const std::string&) {
-    return NotAvailable("Update QDL Data");
 }

@@ -241,6 +241,10 @@ public:
     // Varnel name of the object now behind the aspect, unless m_bDeclined is set
     // (Varnel declined, the aspect is to be removed again).
     std::string m_strNewObjectName;
+    // Deletes again the copy `name` that a copy command made, when the command cannot
+    // finish and no record of the list names it.
+    void DiscardCopy(const std::string& project, const std::string& root, const std::string& name,
+                     LONG typeNo);
 
     // The command workers, each built by the subsystem it belongs to. Arguments in
     // the order the dispatcher gives them; `name` and the placement strings come from

@@ -10,7 +10,7 @@
 #include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
-#include "objects/NameGeneration.h"
+#include "objects/NewObjectName.h"
 #include "objects/ObjectCreateCall.h"
 #include "objects/ObjectCreateDataFiles.h"
 #include "objects/ObjectCreateReimport.h"
@@ -25,10 +25,6 @@ BOOL AcceptRefusal(CVRNIMapping& mapping) {
         return FALSE;
     mapping.m_bDeclined = TRUE;
     return TRUE;
-}
-
-void TraceName(const char* label, const std::string& name) {
-    TraceMessage((label + name + "' ").c_str());
 }
 
 } // namespace
@@ -50,7 +46,6 @@ BOOL CVRNIMapping::VRNICreate(const std::string& strProject, const std::string& 
                           attributes);
     if (!call.options.SetPath(strProjectRoot, strProject))
         return FALSE;
-    call.nNameFromAspectDescription = call.options.GetNameFromAspectDescription();
     call.bReimport = attributes[ATTR_DATA5] == kReimportMark;
 
     // A name from the host becomes a folder or file name of the project: it must not
@@ -88,18 +83,10 @@ BOOL CVRNIMapping::CreateProjectObject(const ObjectCreateCall& call) {
 
 // Nodes, circuits and type circuits.
 BOOL CVRNIMapping::CreateVarnelObject(const ObjectCreateCall& call, const ObjectKind& kind) {
-    const bool generated = (call.options.*kind.generateOption)() != 0;
-    std::string name;
-    if (generated) {
-        name = CreateNewName(call.strEOName, call.strAspInstDescr, kind.nAspTypeNo, call.options);
-        TraceName(kind.generatedTrace, name);
-    } else {
-        name = call.nNameFromAspectDescription != 0 ? call.strAspInstDescr : call.strEOName;
-    }
-    name = CreateNameWithoutBlanks(name);
-    TraceName("VRNICreate: NameWithoutBlanks is  '", name);
-    if (name.size() > kMaxVarnelNameLength)
-        name.resize(kMaxVarnelNameLength);
+    const NewObjectName newName = BuildNewObjectName(
+        *this, kind, call.strEOName, call.strAspInstDescr, call.options, kind.generatedTrace);
+    const bool generated = newName.generated;
+    const std::string& name = newName.name;
 
     // Only an object that was copied out of the help project goes by the "Name" it
     // had there; every other one by the name Varnel gave it.

@@ -39,7 +39,6 @@ struct ObjectCreateCall {
     int nAspTypeNo = 0;
     const NodeAttributes& attributes;
     CEOOptions options;
-    UINT nNameFromAspectDescription = 0;
     // "Data5" is "EXPORT": the object comes back from the project's help project.
     bool bReimport = false;
     // The root of the help project: "Data4" without its last two levels.

@@ -168,6 +168,7 @@ platform::DispatchMember ProjectAdminServer::Method(DISPID id, const char* name,
             break;
         }
         try {
+            const DiskBudget budget(name);
             body(args);
             m_lLastError = done;
         } catch (const VarnelFailure& failure) {

@@ -3,6 +3,7 @@
 #include "VarnelFailure.h"
 #include "VarnelNodeList.h"
 #include "VarnelProfile.h"
+#include "VarnelRequests.h"
 #include "VarnelStore.h"
 
 #include "chart/ChartFile.h"
@@ -77,12 +78,14 @@ std::string Renamed(const std::string& file, const std::string& from, const std:
 }
 
 void CopyOne(const std::string& from, const std::string& to) {
+    SpendDiskWrite(to);
     if (!platform::CopyFile(from, to, true)) {
         throw VarnelFailure(fileFailure, "cannot copy " + from + " to " + to);
     }
 }
 
 void MakeDirectory(const std::string& path) {
+    SpendDiskWrite(path);
     if (!platform::CreateDirectories(path)) {
         throw VarnelFailure(fileFailure, "cannot create the folder " + path);
     }
@@ -148,6 +151,7 @@ void RequireFree(const ProjectTree& tree, ObjectKind kind, const std::string& na
 }
 
 void WriteEmptyFile(const std::string& path) {
+    SpendDiskWrite(path);
     platform::ReplaceFileContent(path, "", 0);
 }
 
@@ -157,6 +161,7 @@ void WriteEmptyFile(const std::string& path) {
 void WriteInitialCharts(const ProjectTree& tree, ObjectKind kind, const std::string& name) {
     const auto write = [](const std::string& path, quendal::ChartKind chartKind) {
         if (!platform::FileExists(path)) {
+            SpendDiskWrite(path);
             quendal::WriteChartFile(path, quendal::EmptyChart(chartKind));
         }
     };

@@ -2,6 +2,7 @@
 #include "VarnelProfile.h"
 
 #include "VarnelFailure.h"
+#include "VarnelRequests.h"
 #include "platform/Profile.h"
 
 namespace varnel {
@@ -25,6 +26,7 @@ std::string ReadProfileValue(const std::string& file, const std::string& section
 
 void WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
                        const std::string& value) {
+    SpendDiskWrite(file);
     const bool blankAtEnd = !value.empty() && (value.front() == ' ' || value.back() == ' ');
     const std::string written = blankAtEnd ? "\"" + value + "\"" : value;
     Written(WritePrivateProfileStringA(section.c_str(), key.c_str(), written.c_str(), file.c_str()),

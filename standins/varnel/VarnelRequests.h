@@ -7,6 +7,10 @@
 //                        as when the user cancels a Varnel dialog;
 //   EOVRN_VARNEL_FAIL    the method does nothing and answers false, LastError
 //                        failedOnRequest (-7).
+// A third, EOVRN_VARNEL_DISK_FULL, names methods as "Method:N" (N from 1, 1 when
+// left out): the method's N-th write to the project tree (a folder made, a file
+// copied or written) fails as on a full disk, LastError fileFailure (-6), after the
+// writes before it were made; what the method made of an object then goes again.
 // The options dialog of SetOptions is answered by EOVRN_VARNEL_OPTIONS,
 // "Key=Value,Key=Value", written into section "EOOptions" of the project options.
 //
@@ -28,6 +32,20 @@ Request RequestFor(const std::string& method);
 
 // The pairs of EOVRN_VARNEL_OPTIONS, in order.
 std::vector<std::pair<std::string, std::string>> RequestedOptions();
+
+// Gives the running method the writes EOVRN_VARNEL_DISK_FULL leaves it, for as long
+// as it lives.
+class DiskBudget {
+public:
+    explicit DiskBudget(const std::string& method);
+    ~DiskBudget();
+    DiskBudget(const DiskBudget&) = delete;
+    DiskBudget& operator=(const DiskBudget&) = delete;
+};
+
+// One write of the running method to `path`; VarnelFailure fileFailure when the
+// disk is full.
+void SpendDiskWrite(const std::string& path);
 
 void Report(const std::string& title, const std::string& text);
 

@@ -345,7 +345,7 @@ TEST_F(DispatcherTest, AWorkerOfAFollowingVersionRefusesPlainly) {
     call.strProjectRoot = m_folder;
     call.lAspTypeId = CI;
     call.lAspInstId = 3;
-    call.nCommand = CMD_LOCK_UNLOCK;
+    call.nCommand = CMD_LOCATE_CIRCUIT;
     EXPECT_EQ(plain.VRNIMapping(call), FALSE);
     EXPECT_EQ(LastMessageId(), 240u);
     EXPECT_FALSE(LockFileExists());

@@ -1,6 +1,6 @@
 // RecordingProjectAdmin.h - a Varnel project administration server for tests: it
-// records each method called with its arguments as text and answers TRUE unless
-// told otherwise.
+// records each method called with its arguments as text (out strings as they came)
+// and answers TRUE unless told otherwise.
 #pragma once
 
 #include "platform/Automation.h"
@@ -19,9 +19,10 @@ public:
     HRESULT Invoke(DISPID id, WORD, std::vector<platform::Variant>& args,
                    platform::Variant* result) override {
         Call call{id, {}};
-        for (const platform::Variant& arg : args) {
-            call.arguments.push_back(arg.Type() == platform::VarType::string
-                                         ? arg.AsString()
+        for (platform::Variant& arg : args) {
+            call.arguments.push_back(arg.Type() == platform::VarType::string ? arg.AsString()
+                                     : arg.Type() == platform::VarType::refString
+                                         ? arg.RefString()
                                          : std::to_string(arg.AsLong()));
         }
         calls.push_back(std::move(call));

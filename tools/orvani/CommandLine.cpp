@@ -17,6 +17,7 @@ int RunCommandLine(std::vector<std::string> arguments) {
     AddCallCommands(app, context);
     AddProjectCommands(app, context);
     AddExportCommands(app, context);
+    AddCopyCommand(app, context);
     AddMapCommands(app, context);
     AddHostCommands(app, context);
     AddChartCommands(app, context);

@@ -25,6 +25,8 @@ void AddAspectDeleteCommand(CLI::App& aspect, CommandContext& context);
 void AddProjectLifecycleCommands(CLI::App& project, CommandContext& context);
 // export, import: the host's export and object import of Varnel's aspects
 void AddExportCommands(CLI::App& app, CommandContext& context);
+// copy: an engineering object with its aspects, in the project or from a library
+void AddCopyCommand(CLI::App& app, CommandContext& context);
 // map show
 void AddMapCommands(CLI::App& app, CommandContext& context);
 // host ...: the host data of the suite's project
