@@ -10,6 +10,7 @@
 #include "export/IdFileLine.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
+#include "platform/TextLines.h"
 #include "tw.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ BOOL CVRNIMapping::VRNIExportObjects(const std::string& strAspSysFolder,
     }
     std::vector<std::string> idLines;
     try {
-        idLines = IdFileLines(platform::ReadWholeFile(strIdFile));
+        idLines = platform::TextLines(platform::ReadWholeFile(strIdFile));
     } catch (const CFileException&) {
         return fatal(idFileFailed, "Opening file '" + strIdFile + "' failed.");
     }

@@ -102,23 +102,3 @@ BOOL ParseIdFileLine(const std::string& line, std::string& eoName, std::string& 
     }
     return TRUE;
 }
-
-std::vector<std::string> IdFileLines(const std::vector<std::uint8_t>& content) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const std::uint8_t byte : content) {
-        if (byte != '\n') {
-            line += static_cast<char>(byte);
-            continue;
-        }
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(std::move(line));
-        line.clear();
-    }
-    if (!line.empty()) {
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}

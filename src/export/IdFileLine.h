@@ -3,9 +3,7 @@
 
 #include "platform/WinTypes.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 // Splits a line of up to five comma-separated fields: EO name, EO name category,
 // aspect description, a number, the aspect's instance id. Double quotes protect
@@ -14,7 +12,3 @@
 // FALSE at the sixth field, with the fields read so far set.
 BOOL ParseIdFileLine(const std::string& line, std::string& eoName, std::string& eoNameCategory,
                      std::string& aspectDescription, LONG& number, LONG& aspInstId);
-
-// The lines of the ID file's content, each without its line end (LF, or CR LF as a
-// text-mode read leaves it); a last line without a line end counts as well.
-std::vector<std::string> IdFileLines(const std::vector<std::uint8_t>& content);

@@ -75,11 +75,6 @@ const CMapParam* FirstOfType(const CMapList& list, const MapIndex* index, LONG t
     return nullptr;
 }
 
-// Circuits that are not placed in a node carry one of these as their node name.
-bool IsNoNodeName(const std::string& nodeName) {
-    return nodeName.empty() || nodeName == "0" || nodeName == " ";
-}
-
 } // namespace
 
 const MapIndex* CVRNIMapping::HeldMapIndex() const {

@@ -32,6 +32,12 @@ public:
     void Serialize(CArchive& ar);
 };
 
+// Circuits that are not placed in a node carry "0", a single blank or nothing as their
+// node name.
+inline bool IsNoNodeName(const std::string& nodeName) {
+    return nodeName.empty() || nodeName == "0" || nodeName == " ";
+}
+
 // The records of a mapping file, in file order.
 using CMapList = std::list<std::unique_ptr<CMapParam>>;
 

@@ -21,13 +21,6 @@ BOOL CVRNIMapping::VRNIDelete(const std::string&, const std::string&, LONG, cons
     return NotAvailable("Delete");
 }
 
-BOOL CVRNIMapping::WriteCircuitUsageList(const std::string&, const std::string&, LONG,
-                                         const std::string&, LONG, const std::string&,
-                                         const std::string&, const std::string&, const std::string&,
-                                         const std::string&) {
-    return NotAvailable("Circuit Usage List");
-}
-
 BOOL CVRNIMapping::VRNIDuplicate(const std::string&, const std::string&, const std::string&,
                                  const std::string&, const std::string&, LONG, const std::string&,
                                  const std::string&) {

@@ -221,6 +221,12 @@ public:
                                        const std::string& view, const std::string& nodeName,
                                        const std::string& progItem, const std::string& instanceName,
                                        const std::string& aspectTypeName);
+    // Its steps: the blocks of the circuits that are not located, then those of the
+    // circuits located in the nodes of the project's node list, node by node.
+    BOOL ListCircuitsNotLocated(platform::File& file);
+    BOOL ListLocatedCircuits(const std::string& project, const std::string& root,
+                             platform::File& file);
+    BOOL ListCircuitsOfNode(const std::string& nodeName, platform::File& file);
     virtual BOOL VRNIDuplicate(const std::string& srcProject, const std::string& srcRoot,
                                const std::string& srcName, const std::string& project,
                                const std::string& root, LONG typeNo, const std::string& aspDesc,

@@ -1,6 +1,7 @@
 // VarnelObjects.cpp - making, copying, deleting and locking nodes, circuits and
 // type circuits in the project tree.
 #include "VarnelFailure.h"
+#include "VarnelNodeList.h"
 #include "VarnelProfile.h"
 #include "VarnelStore.h"
 
@@ -246,6 +247,9 @@ void CreateObject(const ProjectTree& tree, ObjectKind kind, const std::string& n
         } else if (kind == ObjectKind::circuit) {
             WriteEmptyFile(dir + "\\" + name + ".CIS");
         }
+        if (kind == ObjectKind::node) {
+            AddToNodeList(tree, name);
+        }
     });
 }
 
@@ -266,12 +270,20 @@ void CopyObject(const ProjectTree& source, const std::string& sourceName, const 
             CopyOne(from + "\\" + file, to + "\\" + Renamed(file, sourceName, targetName));
         }
     });
-    MakeWhole(target, kind, targetName, [&] { WriteInitialCharts(target, kind, targetName); });
+    MakeWhole(target, kind, targetName, [&] {
+        WriteInitialCharts(target, kind, targetName);
+        if (kind == ObjectKind::node) {
+            AddToNodeList(target, targetName);
+        }
+    });
 }
 
 void DeleteObject(const ProjectTree& tree, ObjectKind kind, const std::string& name) {
     tree.RequireObject(kind, name);
     RemoveObject(tree, kind, name);
+    if (kind == ObjectKind::node) {
+        RemoveFromNodeList(tree, name);
+    }
 }
 
 bool LockUnlock(const ProjectTree& tree, ObjectKind kind, const std::string& name) {

@@ -1,5 +1,6 @@
 // VarnelProjects.cpp - making, deleting and administering whole projects.
 #include "VarnelFailure.h"
+#include "VarnelNodeList.h"
 #include "VarnelProfile.h"
 #include "VarnelStore.h"
 
@@ -32,6 +33,7 @@ void CreateProject(const ProjectTree& tree) {
     }
     MakeFolders(tree);
     WriteProfileValue(tree.OptionsFile(), "Varnel", "Version", kVarnelVersion);
+    StartNodeList(tree);
     ListProject(tree);
 }
 

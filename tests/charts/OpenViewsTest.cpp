@@ -77,9 +77,6 @@ TEST_F(OpenViewsTest, ViewsThatDoNotExistAndTypeCircuitsElsewhere) {
         {2, "summary_form", FALSE, "View name  \"summary_form\" could not be found."},
         {5, "SUMMARY_FORM", FALSE, "VRN aspect type is not valid ( VRNNR= \"5\" )."},
         {-1, "SUMMARY_FORM", FALSE, "VRN aspect type is not valid ( VRNNR= \"-1\" )."},
-        {0, "CIRCUIT_USAGE_LIST", FALSE,
-         "The command Circuit Usage List is not available in this version of the aspect "
-         "system."},
         // A type circuit without its ini file here belongs to a library project.
         {3, "SUMMARY_FORM", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, "x")},
         {3, "NO_SUCH_VIEW", TRUE, GFormatMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, "x")},

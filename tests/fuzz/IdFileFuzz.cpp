@@ -1,6 +1,7 @@
 // IdFileFuzz.cpp - libFuzzer target for the reader of the host's ID file: its lines
 // and the splitter of each line must take any bytes without a fault.
 #include "export/IdFileLine.h"
+#include "platform/TextLines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> content(data, data + size);
-    for (const std::string& line : IdFileLines(content)) {
+    for (const std::string& line : platform::TextLines(content)) {
         std::string eoName;
         std::string category;
         std::string description;

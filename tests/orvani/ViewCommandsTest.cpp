@@ -227,4 +227,55 @@ TEST_F(ViewCommands, ACircuitIsOpenedInTheChartOfItsNode) {
     EXPECT_TRUE(LibraryBoxes().empty());
 }
 
+TEST_F(ViewCommands, TheCircuitUsageListIsWrittenAndShownInTheVarnelEditor) {
+    const auto node = Aspect("Node Aspect");
+    const auto circuit = Aspect("Circuit Aspect");
+    const std::string list = suite + "/projects/PLANT/CiStatus.txt";
+
+    auto run = Orvani({"usage-list"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("EOVRNOpen (CIRCUIT_USAGE_LIST): TRUE\n"
+                           "circuit usage list shown in the Varnel editor: " +
+                           suite +
+                           "/projects\\PLANT\\CiStatus.txt\n"
+                           "  on this machine: " +
+                           list + "\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(ReadText(list).find("\nCircuitFileNAme:        " + circuit[2] + "\n"),
+              std::string::npos);
+    EXPECT_TRUE(LibraryBoxes().empty());
+
+    // Placed in the node, which the Varnel tool listed in nodes.dat when it made it.
+    EXPECT_EQ(ReadText(suite + "/projects/PLANT/nodes.dat"), node[2] + "\r\n");
+    RecordPlace(circuit[2], node[2], "PC3.1", "K1_Belt");
+    run = Orvani({"usage-list"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(ReadText(list).find("\nCircuitFileNAme:        " + circuit[2] +
+                                  "\nNode Object:            PUMP"
+                                  "\nNodeAspectDescr:        "
+                                  "\nNodeFileNAme:           " +
+                                  node[2] + "\nPCProgItemDesign:       PC3.1\n"),
+              std::string::npos)
+        << ReadText(list);
+
+    // Without the node list the list still comes, with the message once.
+    std::filesystem::remove(suite + "/projects/PLANT/nodes.dat");
+    std::filesystem::remove(transcript);
+    run = Orvani({"usage-list"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LibraryBoxes(), std::vector<std::string>{"Orvani - LPS"});
+    EXPECT_NE(run.out.find("shown in the Varnel editor"), std::string::npos);
+
+    // The editor cannot be started: FALSE, and nothing was shown.
+    environment.Set("EOVRN_VARNEL_FAIL", "ShowFile");
+    run = Orvani({"usage-list"});
+    environment.Unset("EOVRN_VARNEL_FAIL");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("EOVRNOpen (CIRCUIT_USAGE_LIST): FALSE\nno circuit usage list was "
+                           "shown\n"),
+              std::string::npos)
+        << run.out;
+}
+
 } // namespace

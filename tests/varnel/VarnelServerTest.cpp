@@ -6,6 +6,7 @@
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,41 @@ TEST_F(VarnelServerTest, OptionsLocksAndNodeOperationsChangeTheFiles) {
     EXPECT_NE(Text(Project() / "nodes/N1/N1.ini").find("VRNVersion=4.1/0"), std::string::npos);
     EXPECT_TRUE(m_admin.Split("P", m_root, "N1"));
     EXPECT_FALSE(m_admin.Extract("P", m_root, "N7"));
+}
+
+TEST_F(VarnelServerTest, KeepsTheNodeListAsNodesAreMadeCopiedAndDeleted) {
+    const fs::path nodeList = Project() / "nodes.dat";
+    EXPECT_TRUE(fs::exists(nodeList));
+    EXPECT_EQ(ReadText(nodeList.string()), "") << "a new project starts an empty list";
+
+    ASSERT_TRUE(m_admin.CreateNode("P", m_root, "N1"));
+    ASSERT_TRUE(m_admin.CreateNode("P", m_root, "pump2"));
+    ASSERT_TRUE(m_admin.CreateCircuit("P", m_root, "C1"));
+    ASSERT_TRUE(m_admin.CopyObject("P", m_root, "N1", "P", m_root, "N3", 1, 1));
+    EXPECT_EQ(ReadText(nodeList.string()), "N1\r\nPUMP2\r\nN3\r\n");
+
+    // A node that cannot be made, or is not there to delete, leaves the list alone.
+    EXPECT_FALSE(m_admin.CreateNode("P", m_root, "n1"));
+    EXPECT_FALSE(m_admin.DeleteObject("P", m_root, "N7", 1));
+    EXPECT_TRUE(m_admin.DeleteObject("P", m_root, "C1", 2));
+    EXPECT_EQ(ReadText(nodeList.string()), "N1\r\nPUMP2\r\nN3\r\n");
+
+    EXPECT_TRUE(m_admin.DeleteObject("P", m_root, "Pump2", 1));
+    EXPECT_EQ(ReadText(nodeList.string()), "N1\r\nN3\r\n");
+
+    // A copy into another project goes into that project's list; a project made
+    // without a list (by an older Varnel) gets one with its first new node, and a
+    // line that names the node already is not doubled.
+    const std::string otherRoot = m_folder / "other";
+    ASSERT_TRUE(m_admin.CreateProject("Q", otherRoot));
+    const fs::path otherList = fs::path(otherRoot) / "Q/nodes.dat";
+    WriteText(otherList.string(), "N9\n");
+    ASSERT_TRUE(m_admin.CopyObject("P", m_root, "N3", "Q", otherRoot, "n9", 1, 1));
+    EXPECT_EQ(ReadText(otherList.string()), "N9\r\n");
+    fs::remove(otherList);
+    ASSERT_TRUE(m_admin.CreateNode("Q", otherRoot, "N4"));
+    EXPECT_EQ(ReadText(otherList.string()), "N4\r\n");
+    EXPECT_EQ(ReadText(nodeList.string()), "N1\r\nN3\r\n");
 }
 
 } // namespace

@@ -19,6 +19,7 @@ int RunCommandLine(std::vector<std::string> arguments) {
     AddMapCommands(app, context);
     AddHostCommands(app, context);
     AddChartCommands(app, context);
+    AddUsageListCommand(app, context);
     AddDemoCommand(app, context);
 
     try {

@@ -29,6 +29,8 @@ void AddMapCommands(CLI::App& app, CommandContext& context);
 void AddHostCommands(CLI::App& app, CommandContext& context);
 // chart ...: the project's function charts
 void AddChartCommands(CLI::App& app, CommandContext& context);
+// usage-list: the circuit usage list of the session's project
+void AddUsageListCommand(CLI::App& app, CommandContext& context);
 // demo
 void AddDemoCommand(CLI::App& app, CommandContext& context);
 

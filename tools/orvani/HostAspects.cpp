@@ -30,6 +30,16 @@ TwLong AspectTypeId(const tarnway::HostDatabase& db, const std::string& presenta
     return 0;
 }
 
+TwLong ProjectDefaultsAspect(const tarnway::HostDatabase& db, TwLong projectId) {
+    const TwLong typeId = AspectTypeId(db, kProjectDefaults);
+    for (const auto& aspect : db.Aspects(projectId)) {
+        if (aspect.typeId == typeId) {
+            return aspect.id;
+        }
+    }
+    return 0;
+}
+
 std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
                                          const std::string& description) {
     return {"ASPTYPEID:=" + std::to_string(typeId), "ASPINSTID:=" + std::to_string(aspectId),

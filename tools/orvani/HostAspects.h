@@ -15,6 +15,12 @@ bool IsVarnelAspectType(const std::string& presentation);
 // when the host has none (no project registered the types yet).
 TwLong AspectTypeId(const tarnway::HostDatabase& db, const std::string& presentation);
 
+inline constexpr const char* kProjectDefaults = "Project TMX Defaults";
+
+// The Project TMX Defaults aspect that project creation put on the project's object;
+// 0 when there is none.
+TwLong ProjectDefaultsAspect(const tarnway::HostDatabase& db, TwLong projectId);
+
 // The arguments of EOVRNCreate for a new aspect.
 std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
                                          const std::string& description);

@@ -16,19 +16,6 @@
 
 namespace {
 
-constexpr const char* kProjectDefaults = "Project TMX Defaults";
-
-// The Project TMX Defaults aspect project creation put on the project's object.
-TwLong ProjectDefaultsAspect(const tarnway::HostDatabase& db, TwLong projectId) {
-    const TwLong typeId = AspectTypeId(db, kProjectDefaults);
-    for (const auto& aspect : db.Aspects(projectId)) {
-        if (aspect.typeId == typeId) {
-            return aspect.id;
-        }
-    }
-    return 0;
-}
-
 int CreateProject(CommandContext& context, const std::string& name) {
     CheckProjectName(name);
     Suite suite(Suite::Locate(context.suiteOption));
