@@ -85,16 +85,16 @@ BOOL CVRNIMapping::FindAspInstRecord(LONG lAspInstId, std::string& strName,
     if (lAspInstId < 1) {
         return FALSE;
     }
-    for (const auto& record : m_MapList) {
-        if (record->m_lAspInstId == lAspInstId) {
-            strName = record->m_strName;
-            strNodeName = record->m_strNodeName;
-            strPCProgItem = record->m_strPCProgItem;
-            strInstanceName = record->m_strInstanceName;
-            return TRUE;
-        }
+    const auto found = FirstRecordOfInstance(lAspInstId);
+    if (found == m_MapList.end()) {
+        return FALSE;
     }
-    return FALSE;
+    const CMapParam& record = **found;
+    strName = record.m_strName;
+    strNodeName = record.m_strNodeName;
+    strPCProgItem = record.m_strPCProgItem;
+    strInstanceName = record.m_strInstanceName;
+    return TRUE;
 }
 
 BOOL CVRNIMapping::MakeExportLine(const std::string& strAspTypePres, std::string& strLine,

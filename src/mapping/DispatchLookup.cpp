@@ -1,7 +1,10 @@
 // DispatchLookup.cpp - finding an aspect's type and instance records.
 #include "mapping/DispatchLookup.h"
 
+#include "mapping/MapIndex.h"
 #include "mapping/MappingCall.h"
+
+#include <algorithm>
 
 DispatchLookup::DispatchLookup(LONG aspTypeId, LONG aspInstId) : W(std::make_unique<CMapParam>()) {
     W->m_lAspTypeId = aspTypeId;
@@ -9,17 +12,21 @@ DispatchLookup::DispatchLookup(LONG aspTypeId, LONG aspInstId) : W(std::make_uni
 }
 
 // W takes the placement of the last instance record of the aspect type met on the
-// way; it is copied once, where the walk stops, not at every record passed.
-DispatchLookup::Outcome DispatchLookup::Walk(CMapList& records, LONG srcInstId) {
+// way; it is copied once, where the look-up stops, not at every record passed.
+void DispatchLookup::TakePlacement(const CMapParam* placed) {
+    if (placed) {
+        W->m_strName = placed->m_strName;
+        W->m_strNodeName = placed->m_strNodeName;
+        W->m_strPCProgItem = placed->m_strPCProgItem;
+        W->m_strInstanceName = placed->m_strInstanceName;
+    }
+}
+
+DispatchLookup::Outcome DispatchLookup::Walk(const CMapList& records, LONG srcInstId) {
     int count = 0;
     const CMapParam* placed = nullptr;
     const auto stop = [&](Outcome outcome) {
-        if (placed) {
-            W->m_strName = placed->m_strName;
-            W->m_strNodeName = placed->m_strNodeName;
-            W->m_strPCProgItem = placed->m_strPCProgItem;
-            W->m_strInstanceName = placed->m_strInstanceName;
-        }
+        TakePlacement(placed);
         return outcome;
     };
     for (auto it = records.begin(); it != records.end(); ++it) {
@@ -52,4 +59,70 @@ DispatchLookup::Outcome DispatchLookup::Walk(CMapList& records, LONG srcInstId) 
         }
     }
     return stop(count == 0 ? Outcome::typeMissing : Outcome::instanceMissing);
+}
+
+namespace {
+
+constexpr std::uint32_t kNone = MapIndex::kNone;
+
+// The first record of the aspect type with the instance id where a walk would stop
+// for it: one whose type number is not negative.
+std::uint32_t FirstStop(const MapIndex& index, LONG typeId, LONG instId) {
+    for (std::uint32_t at = index.FirstOfInstance(instId); at != kNone;
+         at = index.NextOfInstance(at)) {
+        const MapIndex::Numbers& record = index.NumbersOf(at);
+        if (record.typeId == typeId && record.typeNo >= 0) {
+            return at;
+        }
+    }
+    return kNone;
+}
+
+} // namespace
+
+// Where the walk would end: at the third Project TMX Defaults record of the type, at
+// the instance (or source) record, or after the last record of the type. What it
+// would have met on the way comes from the index's values up to that record.
+DispatchLookup::Outcome DispatchLookup::Look(const MapIndex& index, LONG srcInstId) {
+    const LONG typeId = W->m_lAspTypeId;
+    const std::uint32_t lastOfType = index.LastOfType(typeId);
+    std::uint32_t stopAt = FirstStop(index, typeId, W->m_lAspInstId);
+    if (srcInstId != 0) {
+        stopAt = std::min(stopAt, FirstStop(index, typeId, srcInstId));
+    }
+    const std::uint32_t excess = index.FirstExcessDefaults(typeId);
+    Outcome outcome = Outcome::instanceMissing;
+    std::uint32_t end = lastOfType;
+    if (lastOfType == kNone) {
+        outcome = Outcome::typeMissing;
+    } else if (excess != kNone && excess <= stopAt) {
+        outcome = Outcome::tooManyDefaults;
+        end = excess;
+    } else if (stopAt != kNone) {
+        outcome = Outcome::found;
+        end = stopAt;
+        itFound = index.At(stopAt);
+    }
+    // D is looked for in every record met; a walk that does not stop meets them all.
+    const std::uint32_t walkedTo =
+        outcome == Outcome::instanceMissing || outcome == Outcome::typeMissing ? index.Size()
+                                                                               : end + 1;
+    bDefaultsExist = index.FirstDefaultsInstance() < walkedTo;
+    if (outcome == Outcome::typeMissing) {
+        return outcome;
+    }
+    const MapIndex::TypeSoFar& soFar = index.SoFar(end);
+    if (soFar.lastTypeName != kNone) {
+        strAspTypeName = index.Record(soFar.lastTypeName).m_strName;
+    }
+    lTypeNo = index.NumbersOf(end).typeNo;
+    // The walk leaves at the excess record before it takes its type number or its
+    // placement into W.
+    const std::uint32_t taken = outcome == Outcome::tooManyDefaults ? soFar.previous : end;
+    if (taken != kNone) {
+        W->m_lAspTypeNo = index.NumbersOf(taken).typeNo;
+        const std::uint32_t placed = index.SoFar(taken).lastInstance;
+        TakePlacement(placed == kNone ? nullptr : &index.Record(placed));
+    }
+    return outcome;
 }

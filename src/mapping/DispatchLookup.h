@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class MapIndex;
+
 // The working values of one dispatched call: W, the record the call works with (the
 // new record of a create or copy), T, tn, D and the found record.
 struct DispatchLookup {
@@ -21,11 +23,16 @@ struct DispatchLookup {
 
     // Walks the records from the head, stopping at the instance record (or, for a
     // copy, at the source's record `srcInstId`).
-    Outcome Walk(CMapList& records, LONG srcInstId);
+    Outcome Walk(const CMapList& records, LONG srcInstId);
+    // The same values as Walk over the list `index` was built from, without walking it.
+    Outcome Look(const MapIndex& index, LONG srcInstId);
 
     std::unique_ptr<CMapParam> W;
-    std::string strAspTypeName;  // T: the name of the aspect type's record
-    LONG lTypeNo = 0;            // tn: the type number of the aspect type
-    bool bDefaultsExist = false; // D: a Project TMX Defaults instance is mapped
-    CMapList::iterator itFound;  // the instance record, when found
+    std::string strAspTypeName;       // T: the name of the aspect type's record
+    LONG lTypeNo = 0;                 // tn: the type number of the aspect type
+    bool bDefaultsExist = false;      // D: a Project TMX Defaults instance is mapped
+    CMapList::const_iterator itFound; // the instance record, when found
+
+private:
+    void TakePlacement(const CMapParam* placed);
 };

@@ -3,6 +3,7 @@
 // record, the command checked against the kind of aspect, the worker run, and the
 // map kept in step with what the worker did.
 #include "mapping/DispatchLookup.h"
+#include "mapping/MapIndex.h"
 #include "mapping/VRNIMapping.h"
 
 #include "common/Log.h"
@@ -103,8 +104,10 @@ BOOL CVRNIMapping::Dispatch(const MappingCall& call) {
 
     DispatchLookup found(call.lAspTypeId, call.lAspInstId);
     if (call.strSrcObjectName.empty()) {
+        const LONG srcInstId = call.nCommand == CMD_DUPLICATE ? call.lAspSrcId : 0;
+        const MapIndex* index = HeldMapIndex();
         const auto outcome =
-            found.Walk(m_MapList, call.nCommand == CMD_DUPLICATE ? call.lAspSrcId : 0);
+            index ? found.Look(*index, srcInstId) : found.Walk(m_MapList, srcInstId);
         if (outcome != DispatchLookup::Outcome::found &&
             outcome != DispatchLookup::Outcome::instanceMissing) {
             if (outcome == DispatchLookup::Outcome::typeMissing) {

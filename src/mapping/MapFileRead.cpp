@@ -56,6 +56,7 @@ std::optional<LockedMap> OpenMapFile(const std::string& mapPath, platform::FileS
 void CVRNIMapping::ReplaceMapList(std::vector<std::uint8_t> content,
                                   const std::optional<platform::FileIdentity>& identity) {
     m_MapFileHeld.reset();
+    ForgetMapIndex();
     m_MapList = mapfile::ParseMapFile(m_szFileName, std::move(content));
     m_MapFileHeld = identity;
 }

@@ -7,7 +7,6 @@
 #include "common/Message.h"
 #include "common/ResourceIds.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -36,8 +35,10 @@ std::optional<platform::File> LockForWriting(const std::string& mapPath,
 } // namespace
 
 BOOL CVRNIMapping::WriteMapFile(BOOL bKeepLock) {
-    // The list is about to differ from the file it was read from, unless it is stored.
+    // The list is about to differ from the file it was read from, unless it is stored,
+    // and it may have changed since its index was made.
     m_MapFileHeld.reset();
+    ForgetMapIndex();
     if (!platform::FileExists(m_szFileName)) {
         GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, m_szFileName.c_str());
         return FALSE;
@@ -80,16 +81,15 @@ BOOL CVRNIMapping::UpdateMapRecord(LONG lAspInstId, const std::string& strNodeNa
     if (!holdsLock && !ReadAgainMapFile(FALSE)) {
         return FALSE;
     }
-    auto found = std::find_if(m_MapList.begin(), m_MapList.end(), [&](const auto& record) {
-        return record->m_lAspInstId == lAspInstId;
-    });
-    if (found == m_MapList.end()) {
+    const auto record = FirstRecordOfInstance(lAspInstId);
+    if (record == m_MapList.end()) {
         if (!holdsLock) {
             mapfile::RemoveLockFile(m_szLockFileName);
             m_bHoldsMapLock = FALSE;
         }
         return FALSE;
     }
+    const auto found = m_MapList.erase(record, record); // the same place, to change
     auto placed = std::make_unique<CMapParam>(**found);
     placed->m_strNodeName = strNodeName;
     placed->m_strPCProgItem = strPCProgItem;

@@ -2,13 +2,20 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/DropHandler.h"
+#include "mapping/MapIndex.h"
 
 CVRNIMapping::CVRNIMapping() = default;
+
+void CVRNIMapping::ForgetMapIndex() {
+    m_pMapIndex.reset();
+    m_bMapWalked = false;
+}
 
 // Frees the records, the last first; the host connection is closed by the
 // session's end, not here. A drop handler still registered goes with the object,
 // so that no chart window keeps one whose session is gone.
 CVRNIMapping::~CVRNIMapping() {
+    ForgetMapIndex();
     while (!m_MapList.empty()) {
         m_MapList.pop_back();
     }

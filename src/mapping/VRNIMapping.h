@@ -27,6 +27,7 @@ class CArchive;
 class DropHandler;
 struct DispatchLookup;
 class CEOOptions;
+class MapIndex;
 struct NodeAttributes;
 struct ObjectCreateCall;
 struct ObjectKind;
@@ -69,7 +70,8 @@ public:
     // The mapping file m_MapList holds exactly, as last read or written by this object.
     // A writer replaces the file by a rename, so every write makes another file: a
     // reload that finds this same file keeps the list instead of parsing it again.
-    // Whatever changes the list without writing it back forgets it.
+    // Whatever changes the list without writing it back forgets it. While it is held,
+    // the look-ups answer from an index of the list instead of walking it.
     std::optional<platform::FileIdentity> m_MapFileHeld;
 
     // Mapping file: reload, write-back, record changes and look-ups. A changer
@@ -427,6 +429,18 @@ private:
     // Deletes the lock file only when this object made it: a worker that takes the
     // lock itself may fail before or after taking it.
     void ReleaseHeldMapLock();
+
+    // The index of m_MapList, made at the second look-up after the list was read or
+    // written; nothing before, and while the list is not the held file: look-ups then
+    // walk the list. A list looked up once, as in a session of one command or after
+    // another client's change, costs less to walk than to index.
+    const MapIndex* HeldMapIndex() const;
+    // The first record of the aspect instance id, or the list's end.
+    CMapList::const_iterator FirstRecordOfInstance(LONG lAspInstId) const;
+    // The list has become another file's or was written: its index is made again.
+    void ForgetMapIndex();
+    mutable std::unique_ptr<MapIndex> m_pMapIndex;
+    mutable bool m_bMapWalked = false; // the list has been looked up without an index
 
     BOOL LoadSessionMap();
     // The list parsed from the map's content, which is the file `identity`. Throws

@@ -1,11 +1,13 @@
 // MapLookupTest.cpp - the look-ups in the mapping records: first match from the head,
-// names without regard to case.
+// names without regard to case; the same answers from the index of a list that is the
+// held file as from walking a list changed in memory.
 #include "MapFileFixture.h"
 
 namespace maptest {
 namespace {
 
-class MapLookupTest : public ::testing::Test {
+// The parameter: the list is the file the object holds, so that it has an index.
+class MapLookupTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         const CMapParam records[] = {
@@ -23,11 +25,14 @@ protected:
         for (const CMapParam& record : records) {
             m_mapping.m_MapList.push_back(std::make_unique<CMapParam>(record));
         }
+        if (GetParam()) {
+            m_mapping.m_MapFileHeld = platform::FileIdentity{};
+        }
     }
     CVRNIMapping m_mapping;
 };
 
-TEST_F(MapLookupTest, NamesAndIdsAreFoundFromTheHead) {
+TEST_P(MapLookupTest, NamesAndIdsAreFoundFromTheHead) {
     std::string name;
     EXPECT_TRUE(m_mapping.FindAspTypeName(103, name));
     EXPECT_EQ(name, "Circuit Aspect");
@@ -71,7 +76,7 @@ const NameCase kNameCases[] = {
     {"NOSUCH", 2, FALSE, FALSE},
 };
 
-TEST_F(MapLookupTest, NameExistsAndNameUsedTwice) {
+TEST_P(MapLookupTest, NameExistsAndNameUsedTwice) {
     for (const NameCase& c : kNameCases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.typeNo));
         EXPECT_EQ(m_mapping.NameExists(c.name, c.typeNo), c.exists);
@@ -79,7 +84,7 @@ TEST_F(MapLookupTest, NameExistsAndNameUsedTwice) {
     }
 }
 
-TEST_F(MapLookupTest, IsNotInsertedForNodeNamesZeroBlankAndEmpty) {
+TEST_P(MapLookupTest, IsNotInsertedForNodeNamesZeroBlankAndEmpty) {
     const struct {
         LONG instId;
         BOOL notInserted;
@@ -89,6 +94,9 @@ TEST_F(MapLookupTest, IsNotInsertedForNodeNamesZeroBlankAndEmpty) {
         EXPECT_EQ(m_mapping.IsNotInserted(c.instId), c.notInserted);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(HeldOrChanged, MapLookupTest, ::testing::Bool(),
+                         [](const auto& row) { return row.param ? "Indexed" : "Walked"; });
 
 } // namespace
 } // namespace maptest
