@@ -25,8 +25,10 @@ BOOL CVRNIMapping::DispatchDelete(const MappingCall& call, DispatchLookup& found
         ReleaseMapLock();
         return FALSE;
     }
-    std::unique_ptr<CMapParam> record = std::move(*found.itFound);
-    const auto position = m_MapList.erase(found.itFound);
+    // An empty erase turns the look-up's read-only position into one we may change.
+    const auto itRecord = m_MapList.erase(found.itFound, found.itFound);
+    std::unique_ptr<CMapParam> record = std::move(*itRecord);
+    const auto position = m_MapList.erase(itRecord);
     if (!WriteMapFile(TRUE)) {
         m_MapList.insert(position, std::move(record));
         ReleaseMapLock();

@@ -39,13 +39,24 @@ BOOL CVRNIMapping::WriteMapFile(BOOL bKeepLock) {
     // and it may have changed since its index was made.
     m_MapFileHeld.reset();
     ForgetMapIndex();
+    // A write that cannot be made is an abandoned change: the map stays as it was,
+    // and a changer that meant to give the lock back does so, or nobody could
+    // change the map again.
+    const auto giveBackLock = [this, bKeepLock] {
+        if (!bKeepLock) {
+            mapfile::RemoveLockFile(m_szLockFileName);
+            m_bHoldsMapLock = FALSE;
+        }
+    };
     if (!platform::FileExists(m_szFileName)) {
+        giveBackLock();
         GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, m_szFileName.c_str());
         return FALSE;
     }
     mapfile::RetryQuestion retry(m_strHostTitle, IDM_MAP_FILE_LOCKED, m_szFileName, m_dwRetryPause);
     std::optional<platform::File> sharing = LockForWriting(m_szFileName, retry);
     if (!sharing) {
+        giveBackLock();
         return FALSE;
     }
     const mapfile::StoreResult result = mapfile::StoreMapFile(m_szFileName, m_MapList);
@@ -54,13 +65,7 @@ BOOL CVRNIMapping::WriteMapFile(BOOL bKeepLock) {
         m_MapFileHeld = platform::GetFileIdentity(m_szFileName);
     }
     sharing.reset(); // the file is closed before anything is shown
-    // A write that cannot be made is an abandoned change: the map stays as it was,
-    // and a changer that meant to give the lock back does so, or nobody could
-    // change the map again.
-    if (!bKeepLock) {
-        mapfile::RemoveLockFile(m_szLockFileName);
-        m_bHoldsMapLock = FALSE;
-    }
+    giveBackLock();
     switch (result) {
     case mapfile::StoreResult::stored:
         return TRUE;

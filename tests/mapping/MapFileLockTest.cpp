@@ -114,6 +114,24 @@ TEST_F(MapFileLockTest, AWriterInProgressKeepsReadersAndChangersOut) {
     EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
 }
 
+TEST_F(MapFileLockTest, AChangerShutOutOfItsWriteGivesItsLockFileBack) {
+    ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
+    ASSERT_TRUE(LockFileExists());
+    // Another client reads the map and keeps it open while the changer writes.
+    platform::File reader = mapfile::LockMapSharing(m_mapPath, platform::FileShare::denyWrite);
+    m_boxes.Answer({IDNO});
+    EXPECT_FALSE(m_mapping->WriteMapFile(FALSE));
+    EXPECT_FALSE(LockFileExists()) << "an abandoned change must not lock the map for good";
+
+    // A changer that keeps its lock for a further write keeps it.
+    reader.Close();
+    ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
+    reader = mapfile::LockMapSharing(m_mapPath, platform::FileShare::denyWrite);
+    m_boxes.Answer({IDNO});
+    EXPECT_FALSE(m_mapping->WriteMapFile(TRUE));
+    EXPECT_TRUE(LockFileExists());
+}
+
 TEST_F(MapFileLockTest, AReaderKeepsWritersOutButNotOtherReaders) {
     platform::File reader = mapfile::LockMapSharing(m_mapPath, platform::FileShare::denyWrite);
     EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));

@@ -205,7 +205,8 @@ TEST_F(ViewCommands, TheCircuitUsageListIsWrittenAndShownInTheVarnelEditor) {
 
     // Placed in the node, which the Varnel tool listed in nodes.dat when it made it.
     EXPECT_EQ(ReadText(suite + "/projects/PLANT/nodes.dat"), node[2] + "\r\n");
-    RecordPlace(circuit[2], node[2], "PC3.1", "K1_Belt");
+    RecordCircuitPlace(scratch, suite + "/projects/PLANT/PLANT.txt", circuit[2], node[2], "PC3.1",
+                       "K1_Belt");
     run = Orvani({"usage-list"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(ReadText(list).find("\nCircuitFileNAme:        " + circuit[2] +
