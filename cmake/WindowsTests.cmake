@@ -18,10 +18,10 @@ set(tests ${PROJECT_SOURCE_DIR}/tests)
 eovrn_folder_sources(platform_test_sources ${tests}/platform)
 # What only the POSIX back end does: drive folders and case lookups of the path
 # mapping, ELF version sections, the stand-in export module, the provider behind
-# MessageBoxA, locales made with localedef, and the profile functions, which Windows
-# has itself.
+# MessageBoxA, locales made with localedef, the profile functions, which Windows
+# has itself, and the full disk, which a child process with a file-size limit gives.
 foreach(posix_only PathTest ModuleTest VersionResourceTest MessageBoxTest TimeTextTest
-                   ProfileTest)
+                   ProfileTest FullDiskTest)
   list(REMOVE_ITEM platform_test_sources ${tests}/platform/${posix_only}.cpp)
 endforeach()
 add_executable(platform_tests ${platform_test_sources})
