@@ -108,7 +108,7 @@ TwLong HostDatabase::AddAspectType(const std::string& system, const std::string&
     return store::RegisterAspectType(*m_db, {system, typeName, description, presentation, "", ""});
 }
 
-TwLong HostDatabase::AddAspect(const AspectSpec& aspect) {
+TwLong HostDatabase::AddAspect(const NewAspect& aspect) {
     return store::InsertAspect(*m_db, 0, aspect.typeId, aspect.objectId, aspect.prefix,
                                aspect.relRefDes, aspect.description);
 }

@@ -34,7 +34,7 @@ int FilesIn(const std::string& folder) {
 TEST(FullDisk, AWriteThatCannotBeMadeFailsAndKeepsTheOldFile) {
     TemporaryFolder folder;
     const std::string old = "; the project's options\r\n[EOOptions]\r\nBulkData=0\r\n"
-                            "[Specification]\r\nTitle=Feed pumps\r\n";
+                            "[Values]\r\nTitle=Feed pumps\r\n";
     const std::string newContent(300, 'n');
     const std::string source = folder / "source.dat";
     WriteText(source, newContent);

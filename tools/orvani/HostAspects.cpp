@@ -47,10 +47,10 @@ std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
 }
 
 CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
-                                 const tarnway::AspectSpec& spec,
+                                 const tarnway::NewAspect& newAspect,
                                  const std::vector<std::string>& attributes) {
-    const TwLong aspectId = db.AddAspect(spec);
-    auto arguments = CreateArguments(spec.typeId, aspectId, spec.description);
+    const TwLong aspectId = db.AddAspect(newAspect);
+    auto arguments = CreateArguments(newAspect.typeId, aspectId, newAspect.description);
     arguments.insert(arguments.end(), attributes.begin(), attributes.end());
     if (caller.Call("EOVRNCREATE", arguments)) {
         return {aspectId, true};

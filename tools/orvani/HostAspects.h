@@ -34,5 +34,5 @@ struct CreatedAspect {
 // and calls EOVRNCreate with the attributes (NAME=VALUE); an aspect the aspect system
 // did not take on is removed again.
 CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
-                                 const tarnway::AspectSpec& spec,
+                                 const tarnway::NewAspect& newAspect,
                                  const std::vector<std::string>& attributes);

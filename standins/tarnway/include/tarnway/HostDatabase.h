@@ -26,7 +26,7 @@ struct CustomerId {
     std::string relRefDes;
 };
 
-struct AspectSpec {
+struct NewAspect {
     TwLong typeId = 0;
     TwLong objectId = 0;
     std::string prefix;
@@ -114,7 +114,7 @@ public:
     // The same system and type name again keeps the type's id.
     TwLong AddAspectType(const std::string& system, const std::string& typeName,
                          const std::string& description, const std::string& presentation);
-    TwLong AddAspect(const AspectSpec& aspect);
+    TwLong AddAspect(const NewAspect& aspect);
     void SetAspectStatus(TwLong aspectId, const std::string& status);
     void RemoveAspect(TwLong aspectId);
     // type: "=", "++", "+", "#" or "=="; rule: "DOT_SEP" or "NO_SEP".
