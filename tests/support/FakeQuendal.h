@@ -10,6 +10,7 @@
 #include "platform/AutomationServer.h"
 #include "platform/Desktop.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
         std::string errorReason;
         std::string listFile;
         LONG foundElement = 42;
+        // Drop descriptors 1 to 5, as EvaluateDropLocation leaves them.
+        std::array<std::string, 5> dropDescriptors;
         // What it was asked: the ids of the methods, in order, and the arguments of
         // the last call of each as text.
         std::vector<DISPID> calls;
@@ -148,6 +151,16 @@ private:
              }});
         text(Q::idErrorReason, "ErrorReason", &State::errorReason);
         text(Q::idListFile, "ListFile", &State::listFile);
+        for (DISPID number = 0; number < 5; ++number) {
+            members.push_back({Q::idFirstDropDescriptor + number,
+                               "DropDescriptor",
+                               DISPATCH_PROPERTYGET,
+                               {},
+                               [state, number](std::vector<Variant>&) {
+                                   return Variant::String(
+                                       state->dropDescriptors[static_cast<std::size_t>(number)]);
+                               }});
+        }
         method(Q::idPrintDocuments, "PrintDocuments", {});
         method(Q::idInitializeTarget, "InitializeTarget", {});
         method(Q::idGenerateCode, "GenerateCode", {});
