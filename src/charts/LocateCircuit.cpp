@@ -43,7 +43,7 @@ public:
                  const std::string& aspectTypeName, const std::string& view,
                  const std::string& targetNode, LONG typeNo);
     bool FindNode(LONG aspInstId, const std::string& project, const std::string& root,
-                  std::string& designation);
+                  const std::string& eoName, std::string& designation);
     std::optional<BOOL> Connect();
     bool FindTargets(LONG aspInstId, LONG typeNo, const std::string& designation,
                      LocateTargets& targets);
@@ -103,7 +103,7 @@ void LocateRun::OpenLog(const std::string& project, const std::string& eoName,
 
 // The node whose designation leads the object's own, and the options of the run.
 bool LocateRun::FindNode(LONG aspInstId, const std::string& project, const std::string& root,
-                         std::string& designation) {
+                         const std::string& eoName, std::string& designation) {
     LONG nodeTypeId = 0;
     LONG nodeAspInstId = 0;
     if (!m.GetValueFromAbsRefDesign(1, aspInstId, "", designation) ||
@@ -113,6 +113,7 @@ bool LocateRun::FindNode(LONG aspInstId, const std::string& project, const std::
     }
     m_settings.project = project;
     m_settings.root = root;
+    m_settings.eoName = eoName;
     CEOOptions options;
     options.SetPath(root, project);
     m_settings.updateDependentSymbols = options.GetNotUpdateDependentSymbols() == 0 ? TRUE : FALSE;
@@ -255,7 +256,7 @@ BOOL CVRNIMapping::VRNILocateCircuit(int multiTarget, const std::string& project
     run.OpenLog(project, eoName, aspectTypeName, view, typeNo == TYPE_NODE ? name : nodeName,
                 typeNo);
     std::string designation;
-    if (!run.FindNode(aspInstId, project, root, designation)) {
+    if (!run.FindNode(aspInstId, project, root, eoName, designation)) {
         return FALSE;
     }
     if (const std::optional<BOOL> ended = run.Connect()) {
