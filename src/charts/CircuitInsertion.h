@@ -18,9 +18,11 @@
 
 // Who inserts.
 enum class InsertionCaller {
-    locateCircuit, // the program item from the circuit's designation (root\...\circuit.cis must
-                   // exist)
-    drop,          // the program item from the drop location
+    // The program item from the circuit's designation; the circuit's generated code
+    // must exist.
+    locateCircuit,
+    // The program item from the drop location.
+    drop,
 };
 
 // What stays the same for every target of one run.
@@ -64,9 +66,10 @@ enum class InsertionResult {
               // ends its tool connection and returns FALSE
 };
 
-// Inserts the circuit or DB section of `aspInstId`; `designation` is the control
-// designation of the object Locate Circuit runs on (a drop passes "": its item comes
-// from the drop location). The map's lock is never left held.
+// Inserts the circuit or DB section of `aspInstId` over mapping.m_IQDL; `designation`
+// is the target's control designation (a drop passes "": its item comes from the drop
+// location). The map is looked up as mapping.m_MapList holds it (read it before the
+// first target); the map's lock is never left held.
 InsertionResult InsertCircuit(CVRNIMapping& mapping, const InsertionSettings& settings,
                               InsertionState& state, LONG aspInstId,
                               const std::string& designation);

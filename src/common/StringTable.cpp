@@ -139,6 +139,8 @@ constexpr StringResource kStrings[] = {
     {112, "Make sure that a correct type circuit file exists."},
     {113, "DB type circuit with instance name \" %s\"  cannot be inserted.\n"},
     // Locate Circuit: insertion of circuits
+    {114, "Symbol context for circuit with aspect description \"%s\" and file name \"%s\" of "
+          "object \"%s\" cannot be built.\n"},
     {115, "Make sure that a correct circuit file exists.\n Maybe that QDL was started before the "
           "circuit was created."},
     {116, "Circuit with aspect description \"%s\" and file name \"%s\" of object \"%s\" cannot be "

@@ -21,11 +21,3 @@ BOOL CVRNIMapping::VRNIGenerateDB(int, const std::string&, const std::string&, L
                                   const std::string&, std::string*, const std::string&) {
     return NotAvailable("Generate DB");
 }
-
-BOOL CVRNIMapping::VRNILocateCircuit(int, const std::string&, const std::string&, LONG,
-                                     const std::string&, LONG, const std::string&,
-                                     const std::string&, const std::string&, const std::string&,
-                                     const std::string&, const std::string&, std::string*,
-                                     const std::string&) {
-    return NotAvailable("Locate Circuit");
-}

@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,10 +34,20 @@ public:
         LONG foundElement = 42;
         // Drop descriptors 1 to 5, as EvaluateDropLocation leaves them.
         std::array<std::string, 5> dropDescriptors;
+        // What QueryElementKind finds in an object's file.
+        std::string elementKind = "CI";
+        // The symbols of every symbol context: BuildSymbolContext answers their count
+        // and restarts them, GetNextSymbolInformation delivers them in turn (more 1),
+        // then empty texts (more 0). Without any, neither touches count nor more.
+        std::vector<std::pair<std::string, std::string>> contextSymbols;
+        std::size_t nextSymbol = 0;
+        std::string symbName;
+        std::string symbValue;
         // What it was asked: the ids of the methods, in order, and the arguments of
-        // the last call of each as text.
+        // the last call of each as text, and of every call.
         std::vector<DISPID> calls;
         std::map<DISPID, std::vector<std::string>> arguments;
+        std::map<DISPID, std::vector<std::vector<std::string>>> everyArguments;
     };
 
     FakeQuendal() {
@@ -116,6 +127,20 @@ private:
         return {};
     }
 
+    static void DeliverSymbols(State& state, DISPID id, std::vector<platform::Variant>& args) {
+        if (id == Q::idBuildSymbolContext) {
+            state.nextSymbol = 0;
+            args[2].RefShort() = static_cast<std::int16_t>(state.contextSymbols.size());
+            args[3].RefLong() = 7;
+        } else if (id == Q::idGetNextSymbolInformation) {
+            const bool more = state.nextSymbol < state.contextSymbols.size();
+            state.symbName = more ? state.contextSymbols[state.nextSymbol].first : "";
+            state.symbValue = more ? state.contextSymbols[state.nextSymbol].second : "";
+            state.nextSymbol += more ? 1 : 0;
+            args[1].RefShort() = more ? 1 : 0;
+        }
+    }
+
     static std::vector<platform::DispatchMember> Table(const std::shared_ptr<State>& state) {
         using platform::Variant;
         using platform::VarType;
@@ -130,9 +155,13 @@ private:
                                    for (const Variant& arg : args) {
                                        text.push_back(Text(arg));
                                    }
+                                   state->everyArguments[id].push_back(text);
                                    if (id == Q::idFindInstance) {
                                        args[2].RefLong() = state->foundElement;
                                        args[3].RefShort() = 3;
+                                   }
+                                   if (!state->contextSymbols.empty()) {
+                                       DeliverSymbols(*state, id, args);
                                    }
                                    const auto answer = state->answers.find(id);
                                    return Variant::Bool(answer == state->answers.end() ||
@@ -150,6 +179,9 @@ private:
                  return Variant::Long(state->errorCode);
              }});
         text(Q::idErrorReason, "ErrorReason", &State::errorReason);
+        text(Q::idSymbName, "SymbName", &State::symbName);
+        text(Q::idSymbValue, "SymbValue", &State::symbValue);
+        text(Q::idElementKind, "ElementKind", &State::elementKind);
         text(Q::idListFile, "ListFile", &State::listFile);
         for (DISPID number = 0; number < 5; ++number) {
             members.push_back({Q::idFirstDropDescriptor + number,
