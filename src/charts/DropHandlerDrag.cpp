@@ -30,6 +30,10 @@ bool DropHandler::ReadDraggedCircuit(CVRNIMapping& mapping) {
     if (!m_TransferInfo.GetCount(count, secondValue) || !m_TransferInfo.GetItem(0, first)) {
         return false;
     }
+    // The map as it is now: another session may have placed the circuit meanwhile.
+    if (!mapping.ReadAgainMapFile(TRUE)) {
+        return false;
+    }
     m_lStructureAspectId = first.lValue1;
     LONG circuitTypeId = 0;
     std::vector<LONG> circuits;

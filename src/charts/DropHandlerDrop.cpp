@@ -108,6 +108,11 @@ BOOL DropHandler::InsertDropped(CVRNIMapping& mapping, HWND window, platform::Po
     ReadLogSwitch();
     mapping.m_nLogOpened = OpenLogFile();
     mapping.m_bBatchMode = IsBatchMode();
+    // The insertion looks circuits up in the map as it is now.
+    if (!mapping.ReadAgainMapFile(TRUE)) {
+        CloseLogFile();
+        return FALSE;
+    }
 
     InsertionState state;
     for (LONG index = 0; index < count; ++index) {
