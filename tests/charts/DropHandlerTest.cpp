@@ -4,6 +4,7 @@
 #include "charts/DropHandler.h"
 #include "charts/DropNodeWindow.h"
 #include "common/ProjectFiles.h"
+#include "common/ResourceIds.h"
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
 #include "platform/DataObject.h"

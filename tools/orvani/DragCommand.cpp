@@ -127,7 +127,7 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
                                   "ASPINSTID:=" + std::to_string((*node)->m_lAspInstId),
                                   "VIEWNAME=NODE_FUNCTION_CHART"});
     std::cout << "EOVRNOpen (NODE_FUNCTION_CHART of " << arguments.node
-              << "): " << (opened ? "TRUE" : "FALSE") << "\n";
+              << "): " << (opened ? "TRUE" : "FALSE") << std::endl;
     const std::string title = "Quendal - Node: " + Upper(project.Name() + "/" + arguments.node);
     const HWND chart = platform::FindTopLevelWindow(title);
     if (!opened || chart == nullptr) {
@@ -137,6 +137,9 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
     }
     const DWORD keyState = platform::kKeyLeftButton | (arguments.shift ? platform::kKeyShift : 0) |
                            (arguments.control ? platform::kKeyControl : 0);
+    // Said before the drag: the boxes of the drop come while it runs.
+    std::cout << "drag enters " << title << " at " << at.x << "," << at.y << " with key state "
+              << keyState << std::endl;
     const platform::DragOutcome outcome = platform::DragOverWindow(
         chart, data, keyState, at,
         arguments.leave ? platform::DragEnd::leave : platform::DragEnd::drop);
@@ -145,9 +148,7 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
         std::cout << "the chart window has no drop target\n";
         return kFalse;
     }
-    std::cout << "drag entered " << title << " at " << at.x << "," << at.y << " with key state "
-              << keyState << "\n"
-              << "over the chart: " << EffectWord(outcome.overEffect) << "\n";
+    std::cout << "over the chart: " << EffectWord(outcome.overEffect) << "\n";
     if (!outcome.dropped) {
         std::cout << (arguments.leave ? "taken away again" : "not dropped: the chart refused it")
                   << "\n";
