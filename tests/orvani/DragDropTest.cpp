@@ -2,7 +2,7 @@
 // database, the Varnel stand-in and the Quendal stand-in: host objects dragged onto
 // the open chart of a node, their circuits placed at the program item under the
 // cursor, recorded and marked inserted; a circuit placed already is not taken
-// unless the control key is held.
+// unless the control key is held; with the shift key the items count on.
 #include "support/OrvaniRun.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,10 @@ protected:
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> texts;
         for (const auto& box : TranscriptLines(scratch / "boxes.jsonl")) {
-            texts.push_back(box["text"]);
+            // The library's boxes; the Varnel tool shows the chart it opened.
+            if (std::string(box["title"]).starts_with("Orvani - LPS")) {
+                texts.push_back(box["text"]);
+            }
         }
         return texts;
     }
@@ -62,6 +65,10 @@ protected:
 };
 
 TEST_F(DragDropCommands, ThreeCircuitsDroppedAtOneProgramItemFollowEachOther) {
+    const OrvaniResult away = Drag({"--at", "150,40", "--leave", "BELT"});
+    EXPECT_EQ(away.exitCode, 0) << away.out << away.err;
+    EXPECT_TRUE(Holds(away.out, "taken away again")) << away.out;
+    EXPECT_EQ(Drag({"--at", "1,x", "BELT"}).exitCode, 2);
     const OrvaniResult dropped = Drag({"--at", "150,40", "BELT", "BARE", "FAN", "MIXER"});
     EXPECT_EQ(dropped.exitCode, 0) << dropped.out << dropped.err;
     EXPECT_TRUE(Holds(dropped.out, "over the chart: copy\nOnDrop: TRUE")) << dropped.out;
@@ -69,10 +76,10 @@ TEST_F(DragDropCommands, ThreeCircuitsDroppedAtOneProgramItemFollowEachOther) {
                               "Object(s) without Circuit aspects could not be inserted. \nNumber "
                               "of not inserted objects: 1",
                               "Drag & Drop performed successfully"}));
-    const std::string chart = Orvani({"chart", "show", "node", "PUMP"}).out;
-    EXPECT_TRUE(Holds(chart, "CI BELT (K1_Belt) at PC2\n")) << chart;
-    EXPECT_TRUE(Holds(chart, "CI FAN (K2_Fan) at PC2.1 in sequence")) << chart;
-    EXPECT_TRUE(Holds(chart, "CI MIXER (K3_Mixer) at PC2.2 in sequence")) << chart;
+    const std::string placed = Orvani({"chart", "show", "node", "PUMP"}).out;
+    EXPECT_TRUE(Holds(placed, "CI BELT (K1_Belt) at PC2\n")) << placed;
+    EXPECT_TRUE(Holds(placed, "CI FAN (K2_Fan) at PC2.1 in sequence")) << placed;
+    EXPECT_TRUE(Holds(placed, "CI MIXER (K3_Mixer) at PC2.2 in sequence")) << placed;
     const std::string map = Orvani({"map", "show"}).out;
     EXPECT_TRUE(Holds(map, "BELT\tPUMP\tPC2\tK1_Belt")) << map;
     EXPECT_TRUE(Holds(map, "MIXER\tPUMP\tPC2.2\tK3_Mixer")) << map;
@@ -88,19 +95,15 @@ TEST_F(DragDropCommands, ThreeCircuitsDroppedAtOneProgramItemFollowEachOther) {
     EXPECT_EQ(copied.exitCode, 0) << copied.out << copied.err;
     EXPECT_TRUE(Holds(Orvani({"chart", "show", "node", "PUMP"}).out, "CI FAN (unnamed) at PC4"));
     EXPECT_TRUE(Holds(Orvani({"map", "show"}).out, "FAN\tPUMP\tPC2.1\tK2_Fan"));
-}
-
-TEST_F(DragDropCommands, WithTheShiftKeyTheItemsCountOnAndADragTakenAwayChangesNothing) {
-    const OrvaniResult away = Drag({"--at", "50,40", "--leave", "BELT"});
-    EXPECT_EQ(away.exitCode, 0) << away.out << away.err;
-    EXPECT_TRUE(Holds(away.out, "taken away again")) << away.out;
-    const OrvaniResult dropped = Drag({"--at", "50,40", "--shift", "BELT", "FAN"});
-    EXPECT_EQ(dropped.exitCode, 0) << dropped.out << dropped.err;
+    // With the shift key the items count on from the number of the location's item.
+    Orvani({"host", "object", "add", "VALVE", "--parent", "PUMP"});
+    Orvani({"aspect", "add", "VALVE", "Circuit", "--desc", "Valve"});
+    Orvani({"chart", "define", "VALVE", "--circuit", "finstance="});
+    const OrvaniResult shifted = Drag({"--at", "50,40", "--shift", "--ctrl", "BELT", "VALVE"});
+    EXPECT_EQ(shifted.exitCode, 0) << shifted.out << shifted.err;
     const std::string chart = Orvani({"chart", "show", "node", "PUMP"}).out;
-    EXPECT_TRUE(Holds(chart, "CI BELT (K1_Belt) at PC1 in sequence")) << chart;
-    EXPECT_TRUE(Holds(chart, "CI FAN (K2_Fan) at PC1.1 in sequence")) << chart;
-    const OrvaniResult unknown = Drag({"--at", "1,x", "BELT"});
-    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(Holds(chart, "CI BELT (unnamed) at PC1 in sequence")) << chart;
+    EXPECT_TRUE(Holds(chart, "CI VALVE (unnamed) at PC1.1 in sequence")) << chart;
 }
 
 } // namespace
