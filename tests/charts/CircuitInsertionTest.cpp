@@ -582,4 +582,20 @@ TEST_F(CircuitInsertionTest, ASelectionIsAskedOnceAndSummedUpOnce) {
     EXPECT_EQ(Shown().size(), 1u);
 }
 
+// What the update of a placed circuit could not do is counted and offered in the log at
+// the end; the editor shows the log once it is closed.
+TEST_F(CircuitInsertionTest, ProblemsOfTheUpdateAreOfferedInTheLog) {
+    const LONG id = Circuit({"C1", "K1", "Pump", "A1.N1.PC12"});
+    WriteMap();
+    m_tool->answers[Q::idStoreTC] = false;
+    m_boxes.Answer({IDYES, IDYES, IDYES}); // locate; go on after the failure; show the log
+    EXPECT_EQ(Locate(id, 2, "C1"), TRUE);
+    EXPECT_EQ(PlaceOnDisk(id), "N1 PC12 K1_Pump");
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), "#00080");
+    ASSERT_FALSE(m_admin->calls.empty());
+    EXPECT_EQ(m_admin->calls.back().arguments.at(0), m_folder.Path() + "\\parqdl.log");
+    EXPECT_TRUE(HoldsNoLock());
+}
+
 } // namespace
