@@ -187,6 +187,8 @@ protected:
         return results;
     }
 
+    // VRNILocateCircuit on an aspect, as the dispatcher calls it for one aspect (count 0)
+    // or for one of a selection of `count`.
     BOOL Locate(LONG id, LONG typeNo, const std::string& name, int count = 0) {
         return m.VRNILocateCircuit(count, "P", m_root, id, name, typeNo, "NODE_FUNCTION_CHART", "0",
                                    "0", "0", "", typeNo == 1 ? "Node Aspect" : "Circuit Aspect",
@@ -551,6 +553,49 @@ TEST_F(CircuitInsertionTest, ADropEndsQuietlyOrInItsOwnWords) {
     EXPECT_EQ(Shown().back(), "#00125");
     EXPECT_EQ(PlaceOnDisk(known), "0 0 0");
     EXPECT_TRUE(platform::FileExists(m.m_szLockFileName)); // the other client's
+}
+
+// A selection is asked once and summed up once, after its last aspect; No to the
+// question ends the series before anything is placed.
+TEST_F(CircuitInsertionTest, ASelectionIsAskedOnceAndSummedUpOnce) {
+    const LONG first = Circuit({"C1", "K1", "Pump", "A1.N1.X1.PC12"});
+    const LONG second = Circuit({"C2", "K2", "Fan", "A1.N1.X2.PC3"});
+    WriteMap();
+    EXPECT_EQ(Locate(first, 2, "C1", 2), TRUE);
+    EXPECT_EQ(Locate(second, 2, "C2", 2), TRUE);
+    EXPECT_EQ(m.m_nMultiDone, 2);
+    EXPECT_EQ(Created(), (std::vector<std::string>{"PC12", "PC3"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{
+                  "Orvani - LPS: Do you really want to locate the circuit  for selected "
+                  "aspects? \nPlease switch on log-file parqdl.log in TESSARENV directory.",
+                  "Orvani - LPS: Locate Circuit performed successfully"}));
+
+    m.m_bMultiConfirmed = FALSE;
+    m.m_nMultiDone = 0;
+    m_boxes.ForgetShown();
+    m_tool->calls.clear();
+    m_boxes.Answer(IDNO);
+    EXPECT_EQ(Locate(first, 2, "C1", 2), TRUE);
+    EXPECT_EQ(m.m_nMultiDone, 2); // the export stops
+    EXPECT_TRUE(m_tool->calls.empty());
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
+// What the update of a placed circuit could not do is counted and offered in the log at
+// the end; the editor shows the log once it is closed.
+TEST_F(CircuitInsertionTest, ProblemsOfTheUpdateAreOfferedInTheLog) {
+    const LONG id = Circuit({"C1", "K1", "Pump", "A1.N1.PC12"});
+    WriteMap();
+    m_tool->answers[Q::idStoreTC] = false;
+    m_boxes.Answer({IDYES, IDYES, IDYES}); // locate; go on after the failure; show the log
+    EXPECT_EQ(Locate(id, 2, "C1"), TRUE);
+    EXPECT_EQ(PlaceOnDisk(id), "N1 PC12 K1_Pump");
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), "#00080");
+    ASSERT_FALSE(m_admin->calls.empty());
+    EXPECT_EQ(m_admin->calls.back().arguments.at(0), m_folder.Path() + "\\parqdl.log");
+    EXPECT_TRUE(HoldsNoLock());
 }
 
 } // namespace

@@ -345,7 +345,7 @@ TEST_F(DispatcherTest, AWorkerOfAFollowingVersionRefusesPlainly) {
     call.strProjectRoot = m_folder;
     call.lAspTypeId = CI;
     call.lAspInstId = 3;
-    call.nCommand = CMD_LOCATE_CIRCUIT;
+    call.nCommand = CMD_GENERATE_DB;
     EXPECT_EQ(plain.VRNIMapping(call), FALSE);
     EXPECT_EQ(LastMessageId(), 240u);
     EXPECT_FALSE(LockFileExists());
