@@ -146,7 +146,8 @@ BOOL CVRNIMapping::GenerateDBInConnectedChart(int multiTarget, const std::string
         return failed(IDM_INSTANTIATE_TC_FAILED);
     }
 
-    m_nProblems = 0;
+    // The elements the tool could not insert stay counted: the summary then offers
+    // them for inspection instead of calling the command a success.
     m_strCircuit = name;
     if (!UpdateParOneCircuit(FALSE, FALSE, 0, 0, " ", aspInstId, &elements)) {
         LogWithTime(IDM_UPDATE_PARAMETER_FAILED);
