@@ -120,13 +120,16 @@ BOOL CVRNIMapping::GenerateDBInOwnChart(int multiTarget, const std::string& proj
 BOOL CVRNIMapping::GenerateDBInConnectedChart(int multiTarget, const std::string& project,
                                               const std::string& root, LONG aspInstId,
                                               const std::string& name) {
+    // Every way out leaves the log's entry record, so that its indentation stays true.
     auto failed = [](UINT id) {
         LogWithTime(id);
         GErrorMessage(id, MB_OK);
+        LeaveLog();
         return FALSE;
     };
     if (!m_IQDL.InitializeTarget()) {
         LoggedMessage(GErrorMessage, IDM_INITIALIZE_TARGET_FAILED);
+        LeaveLog();
         return FALSE;
     }
     LONG dbeTypeId = 0;
@@ -151,6 +154,7 @@ BOOL CVRNIMapping::GenerateDBInConnectedChart(int multiTarget, const std::string
     m_strCircuit = name;
     if (!UpdateParOneCircuit(FALSE, FALSE, 0, 0, " ", aspInstId, &elements)) {
         LogWithTime(IDM_UPDATE_PARAMETER_FAILED);
+        LeaveLog();
         return FALSE;
     }
     if (const auto ended = SummarizeGenerateDB(multiTarget, kOwnChartSummary)) {

@@ -76,7 +76,8 @@ protected:
 
 // Three elements: three blocks numbered 1 to 3 in the log, four records placed in N1
 // (the elements, then the section), and a symbol that the tool refuses marks its
-// element "-OK" and is offered for inspection.
+// element "-OK" and is offered for inspection. Generated again, the old instances
+// go first.
 TEST_F(GenerateDBTest, TheElementsAreMadeInTheNodeChartAndRecorded) {
     const struct {
         const char* row;
@@ -136,13 +137,9 @@ TEST_F(GenerateDBTest, TheElementsAreMadeInTheNodeChartAndRecorded) {
             EXPECT_TRUE(Holds(log, line)) << line << "\n" << log;
         }
     }
-}
 
-// Generated again, the instances of the first run leave the chart first, by the
-// names recorded for them.
-TEST_F(GenerateDBTest, TheOldInstancesLeaveTheChartFirst) {
-    m_boxes.Answer({IDYES});
-    ASSERT_EQ(GenerateDB(), TRUE);
+    // Generated again, the instances of the first run leave the chart first, by the
+    // names recorded for them.
     m_tool->calls.clear();
     m_boxes.Answer({IDYES});
     EXPECT_EQ(GenerateDB("NODE_FUNCTION_CHART", 0, "N1", "DB1_Data"), TRUE);
