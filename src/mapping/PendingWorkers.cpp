@@ -15,13 +15,6 @@ BOOL NotAvailable(const char* command) {
 
 } // namespace
 
-BOOL CVRNIMapping::VRNIGenerateDB(int, const std::string&, const std::string&, LONG,
-                                  const std::string&, LONG, const std::string&, const std::string&,
-                                  const std::string&, const std::string&, const std::string&,
-                                  const std::string&, std::string*, const std::string&) {
-    return NotAvailable("Generate DB");
-}
-
 BOOL CVRNIMapping::VRNILocateCircuit(int, const std::string&, const std::string&, LONG,
                                      const std::string&, LONG, const std::string&,
                                      const std::string&, const std::string&, const std::string&,

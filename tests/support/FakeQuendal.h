@@ -10,9 +10,11 @@
 #include "platform/AutomationServer.h"
 #include "platform/Desktop.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FakeQuendal {
@@ -30,6 +32,15 @@ public:
         std::string errorReason;
         std::string listFile;
         LONG foundElement = 42;
+        // Answers of a method in the order of its calls, before `answers` hold.
+        std::map<DISPID, std::vector<bool>> answerSeries;
+        // The symbols of every context BuildSymbolContext makes (handles 900 and up),
+        // walked by GetNextSymbolInformation into SymbName and SymbValue.
+        std::vector<std::pair<std::string, std::string>> contextSymbols;
+        std::string symbName;
+        std::string symbValue;
+        std::map<LONG, std::size_t> symbolCursors;
+        LONG contextsBuilt = 0;
         // What it was asked: the ids of the methods, in order, and the arguments of
         // the last call of each as text.
         std::vector<DISPID> calls;
@@ -113,6 +124,16 @@ private:
         return {};
     }
 
+    // The next symbol of a context: more 1 with its name and value, then 0 with
+    // empty texts, and the walk starts over.
+    static void NextSymbol(State& state, LONG handle, std::int16_t& more) {
+        std::size_t& cursor = state.symbolCursors[handle];
+        more = cursor < state.contextSymbols.size() ? 1 : 0;
+        state.symbName = more != 0 ? state.contextSymbols[cursor].first : "";
+        state.symbValue = more != 0 ? state.contextSymbols[cursor].second : "";
+        cursor = more != 0 ? cursor + 1 : 0;
+    }
+
     static std::vector<platform::DispatchMember> Table(const std::shared_ptr<State>& state) {
         using platform::Variant;
         using platform::VarType;
@@ -131,6 +152,20 @@ private:
                                        args[2].RefLong() = state->foundElement;
                                        args[3].RefShort() = 3;
                                    }
+                                   if (id == Q::idBuildSymbolContext) {
+                                       args[2].RefShort() =
+                                           static_cast<std::int16_t>(state->contextSymbols.size());
+                                       args[3].RefLong() = 900 + state->contextsBuilt++;
+                                   }
+                                   if (id == Q::idGetNextSymbolInformation) {
+                                       NextSymbol(*state, args[0].AsLong(), args[1].RefShort());
+                                   }
+                                   auto& series = state->answerSeries[id];
+                                   if (!series.empty()) {
+                                       const bool next = series.front();
+                                       series.erase(series.begin());
+                                       return Variant::Bool(next);
+                                   }
                                    const auto answer = state->answers.find(id);
                                    return Variant::Bool(answer == state->answers.end() ||
                                                         answer->second);
@@ -147,6 +182,8 @@ private:
                  return Variant::Long(state->errorCode);
              }});
         text(Q::idErrorReason, "ErrorReason", &State::errorReason);
+        text(Q::idSymbName, "SymbName", &State::symbName);
+        text(Q::idSymbValue, "SymbValue", &State::symbValue);
         text(Q::idListFile, "ListFile", &State::listFile);
         method(Q::idPrintDocuments, "PrintDocuments", {});
         method(Q::idInitializeTarget, "InitializeTarget", {});
