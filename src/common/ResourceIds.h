@@ -146,6 +146,7 @@ inline constexpr UINT IDM_TYPE_CIRCUIT_FILE_HINT = 112;      // "Make sure that 
 inline constexpr UINT IDM_DB_TC_INSTANCE_NOT_INSERTED = 113; // "DB type circuit with instance n..."
 
 // Locate Circuit: insertion of circuits
+inline constexpr UINT IDM_CIRCUIT_CONTEXT_NOT_BUILT = 114; // "Symbol context for circuit with..."
 inline constexpr UINT IDM_CIRCUIT_FILE_HINT = 115;    // "Make sure that a correct circuit file..."
 inline constexpr UINT IDM_CIRCUIT_NOT_INSERTED = 116; // "Circuit with aspect description \"%s\"..."
 
@@ -341,7 +342,6 @@ inline constexpr UINT IDM_FILE_ACCESS_DENIED = 232; // "You have no permission t
 inline constexpr UINT IDM_FILE_NOT_OPENED = 233;    // "File %s could not be opened. The command..."
 
 // Commands whose worker this version does not carry.
-inline constexpr UINT IDM_COMMAND_NOT_AVAILABLE = 240; // "The command %s is not available in th..."
 
 // Suite and project files, project administration server prog id
 inline constexpr UINT IDS_VRN_INI = 1001;            // "vrn.ini"

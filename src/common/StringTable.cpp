@@ -139,6 +139,8 @@ constexpr StringResource kStrings[] = {
     {112, "Make sure that a correct type circuit file exists."},
     {113, "DB type circuit with instance name \" %s\"  cannot be inserted.\n"},
     // Locate Circuit: insertion of circuits
+    {114, "Symbol context for circuit with aspect description \"%s\" and file name \"%s\" of "
+          "object \"%s\" cannot be built.\n"},
     {115, "Make sure that a correct circuit file exists.\n Maybe that QDL was started before the "
           "circuit was created."},
     {116, "Circuit with aspect description \"%s\" and file name \"%s\" of object \"%s\" cannot be "
@@ -327,7 +329,6 @@ constexpr StringResource kStrings[] = {
           "owner for the rights."},
     {233, "File %s could not be opened. The command was not carried out."},
     // Commands whose worker this version does not carry.
-    {240, "The command %s is not available in this version of the aspect system."},
     // Suite and project files, project administration server prog id
     {1001, "vrn.ini"},
     {1002, "c:\\tessarenv"},

@@ -65,7 +65,7 @@ TEST(StringTableTest, TextsKeepTheirSingleBytesAndEscapes) {
 }
 
 TEST(StringTableTest, IdsWithoutTextGiveNull) {
-    const unsigned missing[] = {0,      12,     114,    231,    1000,       2047,
+    const unsigned missing[] = {0,      12,     118,    231,    1000,       2047,
                                 0x6900, 0x6902, 0xE000, 0xE013, 0xFFFFFFFFu};
     for (unsigned id : missing) {
         EXPECT_EQ(FindStringResource(id), nullptr) << id;

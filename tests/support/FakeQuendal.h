@@ -32,6 +32,8 @@ public:
         std::string errorReason;
         std::string listFile;
         LONG foundElement = 42;
+        // What QueryElementKind finds in an object's file.
+        std::string elementKind = "CI";
         // Answers of a method in the order of its calls, before `answers` hold.
         std::map<DISPID, std::vector<bool>> answerSeries;
         // The symbols of every context BuildSymbolContext makes (handles 900 and up),
@@ -42,9 +44,10 @@ public:
         std::map<LONG, std::size_t> symbolCursors;
         LONG contextsBuilt = 0;
         // What it was asked: the ids of the methods, in order, and the arguments of
-        // the last call of each as text.
+        // the last call of each as text, and of every call.
         std::vector<DISPID> calls;
         std::map<DISPID, std::vector<std::string>> arguments;
+        std::map<DISPID, std::vector<std::vector<std::string>>> everyArguments;
     };
 
     FakeQuendal() {
@@ -148,6 +151,7 @@ private:
                                    for (const Variant& arg : args) {
                                        text.push_back(Text(arg));
                                    }
+                                   state->everyArguments[id].push_back(text);
                                    if (id == Q::idFindInstance) {
                                        args[2].RefLong() = state->foundElement;
                                        args[3].RefShort() = 3;
@@ -184,6 +188,7 @@ private:
         text(Q::idErrorReason, "ErrorReason", &State::errorReason);
         text(Q::idSymbName, "SymbName", &State::symbName);
         text(Q::idSymbValue, "SymbValue", &State::symbValue);
+        text(Q::idElementKind, "ElementKind", &State::elementKind);
         text(Q::idListFile, "ListFile", &State::listFile);
         method(Q::idPrintDocuments, "PrintDocuments", {});
         method(Q::idInitializeTarget, "InitializeTarget", {});
