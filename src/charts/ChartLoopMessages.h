@@ -1,7 +1,8 @@
 // ChartLoopMessages.h - the messages of a chart command's loop over instances and
 // symbols: shown (and, where the command logs them anyway, written to the log), or,
 // in batch mode, only written to the log, so that a run without a person is never
-// held up by a box and still leaves every message where it can be read.
+// held up by a box and still leaves every message where it can be read. Also the
+// messages a chart command writes to the log and shows whatever the mode.
 #pragma once
 
 #include "common/Log.h"
@@ -21,4 +22,16 @@ void LoopMessage(BOOL batchMode, ShowMessageFunction show, UINT id, LoopLogging 
     if (!batchMode) {
         show(id, MB_OK, args...);
     }
+}
+
+// A message of a chart command that is written to the log and shown, in batch mode
+// too.
+template <typename... Args> void LoggedMessage(ShowMessageFunction show, UINT id, Args... args) {
+    LoopMessage(FALSE, show, id, LoopLogging::always, args...);
+}
+
+// A message written to the log with the time after it, as the end of a command is.
+template <typename... Args> void LogWithTime(UINT id, Args... args) {
+    WriteLog(LOG_TEXT, "%s", GFormatMessage(id, args...).c_str());
+    WriteLogTime();
 }

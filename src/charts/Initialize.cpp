@@ -200,13 +200,20 @@ void InitializeRun::ReleaseMapLock() {
 }
 
 InitializeRun::Next InitializeRun::ClearSavedUsage() {
+    auto notCleared = [this] {
+        GWarningMessage(m_lockEscapeMessage, MB_OK);
+        WriteLog(LOG_TEXT, "\n%s        -OK, Usage Administration Could not be Cleared",
+                 m_call.name.c_str());
+        return Next::endFalse;
+    };
     for (const LONG id : m_recordsToClear) {
         if (!ClearRecord(id)) {
-            GWarningMessage(m_lockEscapeMessage, MB_OK);
-            WriteLog(LOG_TEXT, "\n%s        -OK, Usage Administration Could not be Cleared",
-                     m_call.name.c_str());
-            return Next::endFalse;
+            return notCleared();
         }
+    }
+    if (m_clearsDBRecords &&
+        !m_mapping.RecordDBTCInstances(m_call.aspInstId, m_dbElementsToClear, "0")) {
+        return notCleared();
     }
     ReleaseMapLock();
     for (const LONG id : m_statusesToClear) {

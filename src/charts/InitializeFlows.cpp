@@ -95,7 +95,8 @@ InitializeRun::Next InitializeRun::DBSectionFlow() {
     }
     WriteFlowEnd(kDBEnd);
     if (ClearsUsage()) {
-        m_recordsToClear.push_back(m_call.aspInstId);
+        m_clearsDBRecords = true;
+        m_dbElementsToClear = ids;
         m_statusesToClear.push_back(m_call.aspInstId);
     }
     return Next::goOn;
@@ -135,9 +136,7 @@ InitializeRun::Next InitializeRun::DBElementFlow() {
         return next;
     }
     WriteFlowEnd(kDBEnd);
-    if (ClearsUsage()) {
-        m_recordsToClear.push_back(m_call.aspInstId);
-    }
+    m_clearsDBRecords = ClearsUsage();
     return Next::goOn;
 }
 

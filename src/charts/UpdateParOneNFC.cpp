@@ -58,21 +58,9 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
             DisconnectQdl();
         }
     };
-    auto switchOnVirtualConnections = [&] {
-        if (!m_IQDL.VirtualConnectionsInNM(true)) {
-            LogError(IDM_VIRTUAL_CONNECTIONS_FAILED);
-            return false;
-        }
-        if (!m_IQDL.KeepPCDBConnAsVirtConn(true)) {
-            LogError(IDM_KEEP_PCDB_CONNECTIONS_FAILED);
-            return false;
-        }
-        return true;
-    };
-
     if (aspectTypeName != GLoadString(IDS_CIRCUIT_ASPECT)) {
         DBElementList elements;
-        if (!switchOnVirtualConnections() || !DBElementsBelow(aspInstId, elements)) {
+        if (!SwitchOnVirtualConnections() || !DBElementsBelow(aspInstId, elements)) {
             disconnect();
             return FALSE;
         }
@@ -104,7 +92,7 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
     WriteLog(LOG_TEXT, "    Target Aspect Type = Node Control Software");
     WriteLog(LOG_TEXT, "  Target PC Program = %s \n\n", progItem.c_str());
 
-    if (progItem != "0" && !switchOnVirtualConnections()) {
+    if (progItem != "0" && !SwitchOnVirtualConnections()) {
         disconnect();
         return leave(FALSE);
     }

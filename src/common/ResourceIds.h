@@ -342,7 +342,6 @@ inline constexpr UINT IDM_FILE_ACCESS_DENIED = 232; // "You have no permission t
 inline constexpr UINT IDM_FILE_NOT_OPENED = 233;    // "File %s could not be opened. The command..."
 
 // Commands whose worker this version does not carry.
-inline constexpr UINT IDM_COMMAND_NOT_AVAILABLE = 240; // "The command %s is not available in th..."
 
 // Suite and project files, project administration server prog id
 inline constexpr UINT IDS_VRN_INI = 1001;            // "vrn.ini"

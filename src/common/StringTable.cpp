@@ -329,7 +329,6 @@ constexpr StringResource kStrings[] = {
           "owner for the rights."},
     {233, "File %s could not be opened. The command was not carried out."},
     // Commands whose worker this version does not carry.
-    {240, "The command %s is not available in this version of the aspect system."},
     // Suite and project files, project administration server prog id
     {1001, "vrn.ini"},
     {1002, "c:\\tessarenv"},

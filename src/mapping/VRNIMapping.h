@@ -372,6 +372,55 @@ public:
     BOOL FindParentNode(const std::string& designation, LONG nodeTypeId, LONG& nodeAspInstId,
                         std::string& nodeName);
 
+    // Generate DB: one DB type circuit instance per DB element of a DB section (or
+    // circuit), in the chart of its parent node or in its own chart.
+    // The node-chart case: the section's old instances removed, the new ones made,
+    // recorded and saved; `parentNode` receives the node's name in upper case. TRUE
+    // with m_nProblems -1 when the tool refused the connection.
+    BOOL GenerateDBOneNFC(const std::string& project, const std::string& root, LONG aspInstId,
+                          const std::string& name, LONG typeNo, const std::string& view,
+                          const std::string& nodeName, const std::string& progItem,
+                          const std::string& instanceName, const std::string& aspectTypeName,
+                          std::string& parentNode, const std::string& eoName);
+    // The DB type circuits of the elements inserted into the connected own chart,
+    // without symbols.
+    BOOL InstantiateTC(const std::string& designation, const DBElementList& elements);
+    // The instances of the elements made in the connected node chart with their
+    // symbols, recorded in the map, and the chart saved.
+    BOOL InstantiateTCNFC(LONG sectionId, const DBElementList& elements,
+                          const std::string& nodeName);
+    // The placement of the elements and then of the section written to the map in
+    // one write: node `nodeName` ("0" clears it), program item "0" and each one's
+    // instance name. A caller that holds the map's lock keeps it; otherwise the lock
+    // is taken here and given back on every way out.
+    BOOL RecordDBTCInstances(LONG sectionId, std::vector<LONG> ids, const std::string& nodeName);
+    // Switches on the virtual connections of the connected node chart; FALSE after
+    // message 88 or 89, logged and shown.
+    BOOL SwitchOnVirtualConnections();
+    // The steps of VRNIGenerateDB. The summary's messages differ by chart: the
+    // question for one target's problems, the logged texts of a target of a series,
+    // with and without problems.
+    struct GenerateDBSummaryTexts {
+        UINT problems;
+        UINT seriesProblems;
+        UINT seriesDone;
+    };
+    BOOL ConfirmGenerateDB(int multiTarget, const std::string& aspectTypeName,
+                           const std::string& eoName);
+    BOOL GenerateDBInOwnChart(int multiTarget, const std::string& project, const std::string& root,
+                              LONG aspInstId, const std::string& name);
+    BOOL GenerateDBInConnectedChart(int multiTarget, const std::string& project,
+                                    const std::string& root, LONG aspInstId,
+                                    const std::string& name);
+    // Nothing when the command goes on after its summary; else the command's result,
+    // the log left and closed.
+    std::optional<BOOL> SummarizeGenerateDB(int multiTarget, const GenerateDBSummaryTexts& texts);
+    // The log closed and offered for inspection; FALSE when the editor cannot start.
+    BOOL OfferGenerateDBLog(UINT question, int problems);
+    // Why the tool could not build the symbol context of a DB type circuit: logged,
+    // and shown unless in batch mode.
+    void ReportDBTCContextFailure(const std::string& typeCircuit);
+
     // Object create and name generation ----------------------------------------
     // The number of the last generated name, as text; written to the kind's counter
     // by WriteNewNumber once the object exists.

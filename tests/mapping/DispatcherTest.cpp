@@ -337,20 +337,6 @@ TEST_F(DispatcherTest, AFailedChartWorkerGivesBackOnlyTheLockItTook) {
     EXPECT_EQ(dispatcher->calls.size(), 4u);
 }
 
-TEST_F(DispatcherTest, AWorkerOfAFollowingVersionRefusesPlainly) {
-    AddDefaultsAndObjects();
-    CVRNIMapping& plain = *m_mapping;
-    MappingCall call;
-    call.strProject = "P";
-    call.strProjectRoot = m_folder;
-    call.lAspTypeId = CI;
-    call.lAspInstId = 3;
-    call.nCommand = CMD_GENERATE_DB;
-    EXPECT_EQ(plain.VRNIMapping(call), FALSE);
-    EXPECT_EQ(LastMessageId(), 240u);
-    EXPECT_FALSE(LockFileExists());
-}
-
 // A delete that fails in the middle leaves the map as it was: the record of an
 // object that stays is kept, and no record is left for an object that went.
 TEST_F(DispatcherTest, ADeleteThatFailsInTheMiddleLeavesTheMapAsItWas) {

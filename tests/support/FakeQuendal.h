@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FakeQuendal {
@@ -36,13 +37,15 @@ public:
         std::array<std::string, 5> dropDescriptors;
         // What QueryElementKind finds in an object's file.
         std::string elementKind = "CI";
-        // The symbols of every symbol context: BuildSymbolContext answers their count
-        // and restarts them, GetNextSymbolInformation delivers them in turn (more 1),
-        // then empty texts (more 0). Without any, neither touches count nor more.
+        // Answers of a method in the order of its calls, before `answers` hold.
+        std::map<DISPID, std::vector<bool>> answerSeries;
+        // The symbols of every context BuildSymbolContext makes (handles 900 and up),
+        // walked by GetNextSymbolInformation into SymbName and SymbValue.
         std::vector<std::pair<std::string, std::string>> contextSymbols;
-        std::size_t nextSymbol = 0;
         std::string symbName;
         std::string symbValue;
+        std::map<LONG, std::size_t> symbolCursors;
+        LONG contextsBuilt = 0;
         // What it was asked: the ids of the methods, in order, and the arguments of
         // the last call of each as text, and of every call.
         std::vector<DISPID> calls;
@@ -127,18 +130,14 @@ private:
         return {};
     }
 
-    static void DeliverSymbols(State& state, DISPID id, std::vector<platform::Variant>& args) {
-        if (id == Q::idBuildSymbolContext) {
-            state.nextSymbol = 0;
-            args[2].RefShort() = static_cast<std::int16_t>(state.contextSymbols.size());
-            args[3].RefLong() = 7;
-        } else if (id == Q::idGetNextSymbolInformation) {
-            const bool more = state.nextSymbol < state.contextSymbols.size();
-            state.symbName = more ? state.contextSymbols[state.nextSymbol].first : "";
-            state.symbValue = more ? state.contextSymbols[state.nextSymbol].second : "";
-            state.nextSymbol += more ? 1 : 0;
-            args[1].RefShort() = more ? 1 : 0;
-        }
+    // The next symbol of a context: more 1 with its name and value, then 0 with
+    // empty texts, and the walk starts over.
+    static void NextSymbol(State& state, LONG handle, std::int16_t& more) {
+        std::size_t& cursor = state.symbolCursors[handle];
+        more = cursor < state.contextSymbols.size() ? 1 : 0;
+        state.symbName = more != 0 ? state.contextSymbols[cursor].first : "";
+        state.symbValue = more != 0 ? state.contextSymbols[cursor].second : "";
+        cursor = more != 0 ? cursor + 1 : 0;
     }
 
     static std::vector<platform::DispatchMember> Table(const std::shared_ptr<State>& state) {
@@ -160,8 +159,19 @@ private:
                                        args[2].RefLong() = state->foundElement;
                                        args[3].RefShort() = 3;
                                    }
-                                   if (!state->contextSymbols.empty()) {
-                                       DeliverSymbols(*state, id, args);
+                                   if (id == Q::idBuildSymbolContext) {
+                                       args[2].RefShort() =
+                                           static_cast<std::int16_t>(state->contextSymbols.size());
+                                       args[3].RefLong() = 900 + state->contextsBuilt++;
+                                   }
+                                   if (id == Q::idGetNextSymbolInformation) {
+                                       NextSymbol(*state, args[0].AsLong(), args[1].RefShort());
+                                   }
+                                   auto& series = state->answerSeries[id];
+                                   if (!series.empty()) {
+                                       const bool next = series.front();
+                                       series.erase(series.begin());
+                                       return Variant::Bool(next);
                                    }
                                    const auto answer = state->answers.find(id);
                                    return Variant::Bool(answer == state->answers.end() ||

@@ -113,6 +113,63 @@ void RunUpdateParameter(const std::string& where, const Suite& suite, const std:
     Run(where, {"chart", "show", "circuit", circuit.name});
 }
 
+// The object of `name` the project's mapping file records.
+MappedObject Mapped(const SuiteSettings& settings, const std::string& project,
+                    const std::string& name) {
+    for (const auto& record : ReadProjectMap(settings, project)) {
+        if (record->m_strName == name && record->m_lAspInstId != 0) {
+            return {record->m_strName, record->m_lAspTypeId, record->m_lAspInstId};
+        }
+    }
+    return {};
+}
+
+// Generate DB on a DB section with two DB elements: the nodes' and the section's
+// control designations say which node owns the section; the DB type circuit
+// instances appear in that node's chart, the map records them, and Initialize takes
+// them out again.
+void RunGenerateDB(const std::string& where, const Suite& suite, const std::string& project) {
+    Step("A DB section DATA with the DB elements TEMP and PRESS, each with a \"Customer ID\"");
+    for (const char* object : {"DATA", "TEMP", "PRESS"}) {
+        Run(where, {"host", "object", "add", object, "--parent", project});
+    }
+    Run(where, {"aspect", "add", "DATA", "DBSection", "--desc", "Mixer data"});
+    Run(where, {"aspect", "add", "TEMP", "DBElement", "--desc", "Temp"});
+    Run(where, {"aspect", "add", "PRESS", "DBElement", "--desc", "(Press)"});
+    Run(where, {"host", "customerid", "add", "TEMP", "--name", "K1"});
+    Run(where, {"host", "customerid", "add", "PRESS", "--name", "K2"});
+
+    const MappedObject node = FirstMapped(suite.Settings(), project, 1);
+    const MappedObject section = Mapped(suite.Settings(), project, "DATA");
+    const auto id = [](const MappedObject& object) { return std::to_string(object.aspectId); };
+    Step("Control designations: node " + node.name +
+         " ==A1 (DOSER ==A2), the section "
+         "==A1.DB and its elements below it: " +
+         node.name + " owns the section");
+    Run(where, {"host", "designation", "set", id(node), "==", "DOT_SEP", "==A1"});
+    Run(where, {"host", "designation", "set", id(Mapped(suite.Settings(), project, "DOSER")),
+                "==", "DOT_SEP", "==A2"});
+    Run(where, {"host", "designation", "set", id(section), "==", "DOT_SEP", "==A1.DB"});
+    Run(where, {"host", "designation", "set", id(Mapped(suite.Settings(), project, "TEMP")),
+                "==", "DOT_SEP", "==A1.DB.E1"});
+    Run(where, {"host", "designation", "set", id(Mapped(suite.Settings(), project, "PRESS")),
+                "==", "DOT_SEP", "==A1.DB.E2"});
+    Step("Quendal: the DB elements' type circuits get a reference symbol");
+    Run(where, {"chart", "define", "TEMP", "NAME=", "NAME_REF=$$REF.Customer ID.Name", "LIMIT=80"});
+    Run(where, {"chart", "define", "PRESS", "NAME=", "NAME_REF=$$REF.Customer ID.Name"});
+
+    const std::string aspect[] = {"ASPTYPEID:=" + std::to_string(section.aspectTypeId),
+                                  "ASPINSTID:=" + id(section), "VIEWNAME=NODE_FUNCTION_CHART"};
+    Step("Generate DB on DATA: one DB type circuit instance per DB element in the chart of " +
+         node.name + ", named and valued from the host, and recorded in the map");
+    Run(where, {"call", "EOVRNGenerateDB", aspect[0], aspect[1], aspect[2]});
+    Run(where, {"chart", "show", "node", node.name});
+    Run(where, {"map", "show"});
+    Step("Initialize on DATA takes the instances out of the chart and clears the records");
+    Run(where, {"call", "EOVRNInitialize", aspect[0], aspect[1], aspect[2]});
+    Run(where, {"chart", "show", "node", node.name});
+}
+
 int RunDemo(const std::string& folder) {
     const std::string where =
         folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") + "/suite" : folder;
@@ -193,6 +250,7 @@ int RunDemo(const std::string& folder) {
     Run(where, {"call", "EOVRNPrint", aspect[0], aspect[1], "VIEWNAME=DOCUMENTS"});
 
     RunUpdateParameter(where, suite, project);
+    RunGenerateDB(where, suite, project);
 
     Step("The project's mapping records");
     Run(where, {"map", "show"});
