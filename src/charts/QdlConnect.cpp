@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* kOdbItem = "!ASIAPI";
+constexpr const char* kOdbNotAccessed = "Failed to access ODB";
 
 } // namespace
 
@@ -50,10 +51,16 @@ BOOL CVRNIMapping::StartQdl(const std::string& progId, const std::string& versio
 }
 
 BOOL CVRNIMapping::BindQdl(const std::string& odbFile, const std::string& mode,
-                           const std::string& project, const std::string& object) {
+                           const std::string& project, const std::string& object,
+                           QdlBindFailure bindFailure) {
     platform::DispatchPtr tool;
     if (FAILED(platform::CoGetObject(odbFile + kOdbItem, &tool))) {
-        GErrorMessage(IDM_QDL_START_FAILED, MB_OK, mode.c_str(), project.c_str(), object.c_str());
+        if (bindFailure == QdlBindFailure::odbNotAccessed) {
+            SessionBox(kOdbNotAccessed, MB_ICONEXCLAMATION);
+        } else {
+            GErrorMessage(IDM_QDL_START_FAILED, MB_OK, mode.c_str(), project.c_str(),
+                          object.c_str());
+        }
         return FALSE;
     }
     m_IQDL.AttachDispatch(std::move(tool));
@@ -83,7 +90,8 @@ QdlConnectResult CVRNIMapping::ConnectQdl(QdlMode mode, const std::string& proje
 }
 
 QdlConnectResult CVRNIMapping::ConnectQdlObject(QdlMode mode, const QdlObjectFiles& files,
-                                                std::string& projectName, std::string& objectName) {
+                                                std::string& projectName, std::string& objectName,
+                                                QdlBindFailure bindFailure) {
     std::string progId;
     std::string version;
     if (!GetQdlProgId(files.iniFile, progId, version)) {
@@ -101,7 +109,7 @@ QdlConnectResult CVRNIMapping::ConnectQdlObject(QdlMode mode, const QdlObjectFil
         if (!StartQdl(progId, version)) {
             return QdlConnectResult::failed;
         }
-    } else if (!BindQdl(files.odbFile, QdlModeString(mode), projectName, objectName)) {
+    } else if (!BindQdl(files.odbFile, QdlModeString(mode), projectName, objectName, bindFailure)) {
         return QdlConnectResult::failed;
     }
     return AcquireQdlLock() ? QdlConnectResult::connected : QdlConnectResult::refused;

@@ -18,6 +18,11 @@ enum class QdlMode { node, circuit };
 // quietly); or a failure (the user was told, the command fails).
 enum class QdlConnectResult { connected, refused, failed };
 
+// How a tool bound through its object's ODB file reports that the file cannot be
+// bound: as a tool that cannot be started (message 161), or, for a drop, as a chart
+// that cannot be reached ("Failed to access ODB").
+enum class QdlBindFailure { startFailed, odbNotAccessed };
+
 // The files of the object a connection is made for.
 struct QdlObjectFiles {
     std::string directory; // ends with a backslash

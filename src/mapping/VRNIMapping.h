@@ -158,7 +158,8 @@ public:
     // started by prog id, project and object come back in upper case, as the tool
     // shows them.
     QdlConnectResult ConnectQdlObject(QdlMode mode, const QdlObjectFiles& files,
-                                      std::string& projectName, std::string& objectName);
+                                      std::string& projectName, std::string& objectName,
+                                      QdlBindFailure bindFailure = QdlBindFailure::startFailed);
     // Ends a connection whose lock was taken.
     void DisconnectQdl();
     // Reports a failed tool operation under `headText` and counts one problem.
@@ -172,7 +173,8 @@ public:
     BOOL HandOverToQdl(const QdlObjectFiles& files, const std::string& mode);
     BOOL StartQdl(const std::string& progId, const std::string& version);
     BOOL BindQdl(const std::string& odbFile, const std::string& mode, const std::string& project,
-                 const std::string& object);
+                 const std::string& object,
+                 QdlBindFailure bindFailure = QdlBindFailure::startFailed);
     BOOL AcquireQdlLock();
 
     // Update Parameter -------------------------------------------------------

@@ -1,4 +1,4 @@
-// Exceptions.h - the framework's exception classes: memory, file and resource.
+// Exceptions.h - the framework's exception classes: memory, file, resource and user.
 //
 // They are thrown by value and caught by reference. The run-time class name is
 // what the exception report shows, less its first letter.
@@ -22,6 +22,13 @@ public:
 class CResourceException : public CException {
 public:
     const char* ClassName() const noexcept override { return "CResourceException"; }
+};
+
+// Thrown after the user was told what went wrong: whoever catches it has nothing more
+// to report.
+class CUserException : public CException {
+public:
+    const char* ClassName() const noexcept override { return "CUserException"; }
 };
 
 // The cause codes of a file exception.

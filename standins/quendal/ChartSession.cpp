@@ -5,32 +5,25 @@
 #include "QuendalFailure.h"
 #include "chart/ChartFile.h"
 #include "chart/ChartListing.h"
+#include "chart/ChartWindow.h"
 
 #include "platform/Desktop.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace quendal {
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    });
-    return text;
-}
-
-const char* TitlePart(const std::string& mode) {
+// The kind of chart a connection's mode shows in the tool's window: the node
+// structure ("NS") is a node's too.
+ChartKind WindowKind(const std::string& mode) {
     if (mode == "CI") {
-        return " - Circuit: ";
+        return ChartKind::circuit;
     }
     if (mode == "TC") {
-        return " - Type Circuit: ";
+        return ChartKind::typeCircuit;
     }
-    return " - Node: ";
+    return ChartKind::node;
 }
 
 // The print-out file of the suite: what the tool printed, appended print by print.
@@ -86,14 +79,10 @@ ChartSession::~ChartSession() {
     }
 }
 
-std::string ChartSession::WindowTitle() const {
-    return std::string("Quendal") + TitlePart(m_connection.mode) +
-           Upper(m_connection.place.project) + "/" + Upper(m_connection.place.object);
-}
-
 void ChartSession::OpenWindow() {
     if (m_window == nullptr) {
-        m_window = platform::OpenTopLevelWindow(WindowTitle());
+        m_window = OpenChartWindow(WindowKind(m_connection.mode), m_connection.place.project,
+                                   m_connection.place.object);
     }
 }
 

@@ -40,8 +40,6 @@ public:
     ChartSession& operator=(const ChartSession&) = delete;
 
     const Connection& Connected() const noexcept { return m_connection; }
-    // "Quendal - Node: PROJECT/OBJECT" and the like.
-    std::string WindowTitle() const;
     void OpenWindow();
 
     // Lock and life

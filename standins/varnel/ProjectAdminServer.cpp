@@ -7,12 +7,9 @@
 #include "VarnelRequests.h"
 #include "VarnelStore.h"
 
-#include "platform/Desktop.h"
+#include "chart/ChartWindow.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace varnel {
 namespace {
@@ -129,14 +126,10 @@ std::string CopyNamed(const Args& args) {
 // A function chart opens in Quendal, whose window stays open for the user (and is
 // where circuits are dropped).
 void OpenChartWindow(const std::string& project, ObjectKind kind, const std::string& object) {
-    const char* part = kind == ObjectKind::node      ? " - Node: "
-                       : kind == ObjectKind::circuit ? " - Circuit: "
-                                                     : " - Type Circuit: ";
-    std::string named = project + "/" + object;
-    std::transform(named.begin(), named.end(), named.begin(), [](char c) {
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    });
-    platform::OpenTopLevelWindow(std::string("Quendal") + part + named);
+    quendal::OpenChartWindow(kind == ObjectKind::node      ? quendal::ChartKind::node
+                             : kind == ObjectKind::circuit ? quendal::ChartKind::circuit
+                                                           : quendal::ChartKind::typeCircuit,
+                             project, object);
 }
 
 // The tool tells its user itself why an operation failed; the caller only learns

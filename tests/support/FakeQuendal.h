@@ -10,6 +10,7 @@
 #include "platform/AutomationServer.h"
 #include "platform/Desktop.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,6 +33,8 @@ public:
         std::string errorReason;
         std::string listFile;
         LONG foundElement = 42;
+        // Drop descriptors 1 to 5, as EvaluateDropLocation leaves them.
+        std::array<std::string, 5> dropDescriptors;
         // What QueryElementKind finds in an object's file.
         std::string elementKind = "CI";
         // Answers of a method in the order of its calls, before `answers` hold.
@@ -190,6 +193,16 @@ private:
         text(Q::idSymbValue, "SymbValue", &State::symbValue);
         text(Q::idElementKind, "ElementKind", &State::elementKind);
         text(Q::idListFile, "ListFile", &State::listFile);
+        for (DISPID number = 0; number < 5; ++number) {
+            members.push_back({Q::idFirstDropDescriptor + number,
+                               "DropDescriptor",
+                               DISPATCH_PROPERTYGET,
+                               {},
+                               [state, number](std::vector<Variant>&) {
+                                   return Variant::String(
+                                       state->dropDescriptors[static_cast<std::size_t>(number)]);
+                               }});
+        }
         method(Q::idPrintDocuments, "PrintDocuments", {});
         method(Q::idInitializeTarget, "InitializeTarget", {});
         method(Q::idGenerateCode, "GenerateCode", {});

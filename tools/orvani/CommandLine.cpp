@@ -22,6 +22,7 @@ int RunCommandLine(std::vector<std::string> arguments) {
     AddHostCommands(app, context);
     AddChartCommands(app, context);
     AddUsageListCommand(app, context);
+    AddDragCommand(app, context);
     AddDemoCommand(app, context);
 
     try {

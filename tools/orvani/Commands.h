@@ -35,6 +35,8 @@ void AddHostCommands(CLI::App& app, CommandContext& context);
 void AddChartCommands(CLI::App& app, CommandContext& context);
 // usage-list: the circuit usage list of the session's project
 void AddUsageListCommand(CLI::App& app, CommandContext& context);
+// drag: host objects dropped onto a node's function chart
+void AddDragCommand(CLI::App& app, CommandContext& context);
 // demo
 void AddDemoCommand(CLI::App& app, CommandContext& context);
 
