@@ -28,13 +28,14 @@ public:
         std::int32_t instId;
     };
     Numbers NumbersAt(std::size_t position) const {
-        const std::span<const std::uint8_t> bytes(m_bytes);
-        const std::size_t at = m_offsets[position]; // checked: a whole record starts here
-        const auto number = [&](std::size_t field) {
+        // Checked: a whole record, its numbers first, starts at each offset.
+        const auto numbers =
+            std::span<const std::uint8_t>(m_bytes).subspan(m_offsets[position]).first<12>();
+        const auto number = [&](std::size_t offset) {
             return static_cast<std::int32_t>(
-                static_cast<std::uint32_t>(*platform::ReadLittleEndian(bytes, at + 4 * field, 4)));
+                static_cast<std::uint32_t>(*platform::ReadLittleEndian(numbers, offset, 4)));
         };
-        return {number(0), number(1), number(2)};
+        return {number(0), number(4), number(8)};
     }
     // The whole record at `position`.
     MapRecordView RecordAt(std::size_t position) const;
