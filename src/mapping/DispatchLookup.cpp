@@ -1,6 +1,7 @@
 // DispatchLookup.cpp - finding an aspect's type and instance records.
 #include "mapping/DispatchLookup.h"
 
+#include "mapping/MapFileContent.h"
 #include "mapping/MapIndex.h"
 #include "mapping/MappingCall.h"
 
@@ -13,7 +14,7 @@ DispatchLookup::DispatchLookup(LONG aspTypeId, LONG aspInstId) : W(std::make_uni
 
 // W takes the placement of the last instance record of the aspect type met on the
 // way; it is copied once, where the look-up stops, not at every record passed.
-void DispatchLookup::TakePlacement(const CMapParam* placed) {
+void DispatchLookup::TakePlacement(const MapRecordView* placed) {
     if (placed) {
         W->m_strName = placed->m_strName;
         W->m_strNodeName = placed->m_strNodeName;
@@ -22,43 +23,84 @@ void DispatchLookup::TakePlacement(const CMapParam* placed) {
     }
 }
 
+template <typename NameOf>
+std::optional<DispatchLookup::Outcome>
+DispatchLookup::Meet(const MapRecordView& record, NameOf nameOf, LONG srcInstId, Walked& walked) {
+    walked.placedHere = false;
+    if (record.m_lAspInstId == 0 && record.m_lAspTypeId == W->m_lAspTypeId) {
+        strAspTypeName = nameOf();
+    }
+    if (record.m_lAspTypeNo == TYPE_PROJECT_DEFAULTS && record.m_lAspInstId > 0) {
+        bDefaultsExist = true;
+    }
+    if (record.m_lAspTypeId != W->m_lAspTypeId) {
+        return std::nullopt;
+    }
+    ++walked.count;
+    lTypeNo = record.m_lAspTypeNo;
+    if (lTypeNo == TYPE_PROJECT_DEFAULTS && walked.count > 2) {
+        return Outcome::tooManyDefaults;
+    }
+    W->m_lAspTypeNo = lTypeNo;
+    if (lTypeNo < 0) {
+        return std::nullopt;
+    }
+    walked.placedHere = record.m_lAspInstId > 0;
+    if (record.m_lAspInstId == W->m_lAspInstId ||
+        (srcInstId != 0 && record.m_lAspInstId == srcInstId)) {
+        return Outcome::found;
+    }
+    return std::nullopt;
+}
+
+DispatchLookup::Outcome DispatchLookup::End(const Walked& walked) const {
+    return walked.count == 0 ? Outcome::typeMissing : Outcome::instanceMissing;
+}
+
 DispatchLookup::Outcome DispatchLookup::Walk(const CMapList& records, LONG srcInstId) {
-    int count = 0;
+    Walked walked;
+    std::optional<Outcome> outcome;
     const CMapParam* placed = nullptr;
-    const auto stop = [&](Outcome outcome) {
-        TakePlacement(placed);
-        return outcome;
-    };
-    for (auto it = records.begin(); it != records.end(); ++it) {
+    for (auto it = records.begin(); it != records.end() && !outcome; ++it) {
         const CMapParam& record = **it;
-        if (record.m_lAspInstId == 0 && record.m_lAspTypeId == W->m_lAspTypeId) {
-            strAspTypeName = record.m_strName;
-        }
-        if (record.m_lAspTypeNo == TYPE_PROJECT_DEFAULTS && record.m_lAspInstId > 0) {
-            bDefaultsExist = true;
-        }
-        if (record.m_lAspTypeId != W->m_lAspTypeId) {
-            continue;
-        }
-        ++count;
-        lTypeNo = record.m_lAspTypeNo;
-        if (lTypeNo == TYPE_PROJECT_DEFAULTS && count > 2) {
-            return stop(Outcome::tooManyDefaults);
-        }
-        W->m_lAspTypeNo = lTypeNo;
-        if (lTypeNo < 0) {
-            continue;
-        }
-        if (record.m_lAspInstId > 0) {
+        outcome = Meet(
+            MapRecordView(record), [&]() -> const std::string& { return record.m_strName; },
+            srcInstId, walked);
+        if (walked.placedHere) {
             placed = &record;
         }
-        if (record.m_lAspInstId == W->m_lAspInstId ||
-            (srcInstId != 0 && record.m_lAspInstId == srcInstId)) {
+        if (outcome == Outcome::found) {
             itFound = it;
-            return stop(Outcome::found);
         }
     }
-    return stop(count == 0 ? Outcome::typeMissing : Outcome::instanceMissing);
+    const std::optional<MapRecordView> placement =
+        placed ? std::optional(MapRecordView(*placed)) : std::nullopt;
+    TakePlacement(placement ? &*placement : nullptr);
+    return outcome.value_or(End(walked));
+}
+
+// Reads the strings of the few records whose strings are used: the aspect type's
+// records and, once, the placement taken.
+DispatchLookup::Outcome DispatchLookup::Walk(const MapFileContent& content, LONG srcInstId) {
+    Walked walked;
+    std::optional<Outcome> outcome;
+    std::optional<std::size_t> placed;
+    MapRecordView record; // its numbers
+    for (std::size_t at = 0; at < content.Count() && !outcome; ++at) {
+        const MapFileContent::Numbers numbers = content.NumbersAt(at);
+        record.m_lAspTypeId = numbers.typeId;
+        record.m_lAspTypeNo = numbers.typeNo;
+        record.m_lAspInstId = numbers.instId;
+        outcome = Meet(
+            record, [&] { return content.RecordAt(at).m_strName; }, srcInstId, walked);
+        if (walked.placedHere) {
+            placed = at;
+        }
+    }
+    const std::optional<MapRecordView> placement =
+        placed ? std::optional(content.RecordAt(*placed)) : std::nullopt;
+    TakePlacement(placement ? &*placement : nullptr);
+    return outcome.value_or(End(walked));
 }
 
 namespace {
@@ -122,7 +164,9 @@ DispatchLookup::Outcome DispatchLookup::Look(const MapIndex& index, LONG srcInst
     if (taken != kNone) {
         W->m_lAspTypeNo = index.NumbersOf(taken).typeNo;
         const std::uint32_t placed = index.SoFar(taken).lastInstance;
-        TakePlacement(placed == kNone ? nullptr : &index.Record(placed));
+        const std::optional<MapRecordView> record =
+            placed == kNone ? std::nullopt : std::optional(MapRecordView(index.Record(placed)));
+        TakePlacement(record ? &*record : nullptr);
     }
     return outcome;
 }

@@ -5,8 +5,10 @@
 #include "platform/WinTypes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
+class MapFileContent;
 class MapIndex;
 
 // The working values of one dispatched call: W, the record the call works with (the
@@ -24,6 +26,9 @@ struct DispatchLookup {
     // Walks the records from the head, stopping at the instance record (or, for a
     // copy, at the source's record `srcInstId`).
     Outcome Walk(const CMapList& records, LONG srcInstId);
+    // The same walk over the records of a map's content, where they stand; it finds no
+    // position in a list (itFound).
+    Outcome Walk(const MapFileContent& content, LONG srcInstId);
     // The same values as Walk over the list `index` was built from, without walking it.
     Outcome Look(const MapIndex& index, LONG srcInstId);
 
@@ -34,5 +39,16 @@ struct DispatchLookup {
     CMapList::const_iterator itFound; // the instance record, when found
 
 private:
-    void TakePlacement(const CMapParam* placed);
+    // What the walk has met so far.
+    struct Walked {
+        int count = 0;           // records of the aspect type
+        bool placedHere = false; // the record met last is the placement W takes
+    };
+    // One record met by the walk, by its numbers; `nameOf()` gives its name where it
+    // is used. The outcome when the walk stops at it.
+    template <typename NameOf>
+    std::optional<Outcome> Meet(const MapRecordView& numbers, NameOf nameOf, LONG srcInstId,
+                                Walked& walked);
+    Outcome End(const Walked& walked) const;
+    void TakePlacement(const MapRecordView* placed);
 };

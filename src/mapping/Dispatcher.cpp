@@ -30,6 +30,20 @@ std::string WithoutParentheses(const std::string& text) {
     return text;
 }
 
+// The index once the list has been looked up before; else a walk, over the map's
+// content while no list has been made of it, unless the command needs the record's
+// place in the list.
+DispatchLookup::Outcome LookUpAspect(DispatchLookup& found, const MapIndex* index,
+                                     const MapRecordList& records, LONG srcInstId,
+                                     bool needsPosition) {
+    if (index) {
+        return found.Look(*index, srcInstId);
+    }
+    const MapFileContent* content = records.Deferred();
+    return content && !needsPosition ? found.Walk(*content, srcInstId)
+                                     : found.Walk(records.List(), srcInstId);
+}
+
 bool HoldsLockFromReload(int command) {
     return command == CMD_DELETE || command == CMD_DUPLICATE;
 }
@@ -105,9 +119,8 @@ BOOL CVRNIMapping::Dispatch(const MappingCall& call) {
     DispatchLookup found(call.lAspTypeId, call.lAspInstId);
     if (call.strSrcObjectName.empty()) {
         const LONG srcInstId = call.nCommand == CMD_DUPLICATE ? call.lAspSrcId : 0;
-        const MapIndex* index = HeldMapIndex();
         const auto outcome =
-            index ? found.Look(*index, srcInstId) : found.Walk(m_MapList, srcInstId);
+            LookUpAspect(found, HeldMapIndex(), m_MapList, srcInstId, call.nCommand == CMD_DELETE);
         if (outcome != DispatchLookup::Outcome::found &&
             outcome != DispatchLookup::Outcome::instanceMissing) {
             if (outcome == DispatchLookup::Outcome::typeMissing) {

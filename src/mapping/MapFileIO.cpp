@@ -2,17 +2,14 @@
 #include "mapping/MapFileIO.h"
 
 #include "mapping/ArchiveString.h"
+#include "mapping/MapFileContent.h"
 #include "mapping/MapFileLocks.h"
 #include "platform/File.h"
 
 namespace mapfile {
 
 CMapList ParseMapFile(const std::string& mapPath, std::vector<std::uint8_t> content) {
-    CArchive ar(mapPath, std::move(content));
-    CMapList records;
-    SerializeMapList(ar, records);
-    ar.ExpectEnd();
-    return records;
+    return MapFileContent(mapPath, std::move(content)).Records();
 }
 
 namespace {

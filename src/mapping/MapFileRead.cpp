@@ -1,6 +1,7 @@
 // MapFileRead.cpp - reloading the mapping records from the project's mapping file, to
 // read them or, under the lock file, to change them.
 #include "mapping/ArchiveString.h"
+#include "mapping/MapFileContent.h"
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
 #include "mapping/VRNIMapping.h"
@@ -57,7 +58,7 @@ void CVRNIMapping::ReplaceMapList(std::vector<std::uint8_t> content,
                                   const std::optional<platform::FileIdentity>& identity) {
     m_MapFileHeld.reset();
     ForgetMapIndex();
-    m_MapList = mapfile::ParseMapFile(m_szFileName, std::move(content));
+    m_MapList.Defer(MapFileContent(m_szFileName, std::move(content)));
     m_MapFileHeld = identity;
 }
 

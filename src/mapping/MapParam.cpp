@@ -16,13 +16,35 @@ std::unique_ptr<CMapParam> CMapParam::Unplaced(std::int32_t typeId, std::int32_t
     return record;
 }
 
+MapRecordView::MapRecordView(const CMapParam& record)
+    : m_lAspTypeId(record.m_lAspTypeId), m_lAspTypeNo(record.m_lAspTypeNo),
+      m_lAspInstId(record.m_lAspInstId), m_strName(record.m_strName),
+      m_strNodeName(record.m_strNodeName), m_strPCProgItem(record.m_strPCProgItem),
+      m_strInstanceName(record.m_strInstanceName) {}
+
+void MapRecordView::Load(CArchive& ar) {
+    ar >> m_lAspTypeId >> m_lAspTypeNo >> m_lAspInstId;
+    ar >> m_strName >> m_strNodeName >> m_strPCProgItem >> m_strInstanceName;
+}
+
+CMapParam CMapParam::From(const MapRecordView& view) {
+    return {view.m_lAspTypeId,
+            view.m_lAspTypeNo,
+            view.m_lAspInstId,
+            std::string(view.m_strName),
+            std::string(view.m_strNodeName),
+            std::string(view.m_strPCProgItem),
+            std::string(view.m_strInstanceName)};
+}
+
 void CMapParam::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_lAspTypeId << m_lAspTypeNo << m_lAspInstId;
         ar << m_strName << m_strNodeName << m_strPCProgItem << m_strInstanceName;
     } else {
-        ar >> m_lAspTypeId >> m_lAspTypeNo >> m_lAspInstId;
-        ar >> m_strName >> m_strNodeName >> m_strPCProgItem >> m_strInstanceName;
+        MapRecordView view;
+        view.Load(ar);
+        *this = From(view);
     }
 }
 

@@ -6,8 +6,28 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CArchive;
+class CMapParam;
+
+// A record's fields where they stand: in a mapping file's content, or in a record of
+// the list. Valid as long as what it looks at is neither changed nor freed.
+struct MapRecordView {
+    std::int32_t m_lAspTypeId = 0;
+    std::int32_t m_lAspTypeNo = 0;
+    std::int32_t m_lAspInstId = 0;
+    std::string_view m_strName;
+    std::string_view m_strNodeName;
+    std::string_view m_strPCProgItem;
+    std::string_view m_strInstanceName;
+
+    MapRecordView() = default;
+    explicit MapRecordView(const CMapParam& record);
+    // The next record of a loading archive, in file order: three 32-bit numbers, then
+    // the four strings.
+    void Load(CArchive& ar);
+};
 
 // A host aspect and the Varnel object behind it; also the version record and the
 // aspect-type records of a project.
@@ -27,6 +47,9 @@ public:
     // A record that is not placed anywhere: its three placement strings are "0".
     static std::unique_ptr<CMapParam> Unplaced(std::int32_t typeId, std::int32_t typeNo,
                                                std::int32_t instId, std::string name);
+
+    // A record with the fields of `view`.
+    static CMapParam From(const MapRecordView& view);
 
     // The record's fields in file order: three 32-bit numbers, then the four strings.
     void Serialize(CArchive& ar);

@@ -11,12 +11,10 @@ void CVRNIMapping::ForgetMapIndex() {
     m_bMapWalked = false;
 }
 
-// Frees the records, the last first; the host connection is closed by the
-// session's end, not here. A drop handler still registered goes with the object,
+// Frees the records, or the content they were not made from; the host connection is
+// closed by the session's end, not here. A drop handler still registered goes with the object,
 // so that no chart window keeps one whose session is gone.
 CVRNIMapping::~CVRNIMapping() {
     ForgetMapIndex();
-    while (!m_MapList.empty()) {
-        m_MapList.pop_back();
-    }
+    m_MapList.clear();
 }

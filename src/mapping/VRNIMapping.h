@@ -8,6 +8,7 @@
 #include "charts/SymbolValues.h"
 #include "host/TwConnection.h"
 #include "mapping/MapParam.h"
+#include "mapping/MapRecordList.h"
 #include "mapping/MappingCall.h"
 #include "objects/ProjectAdmin.h"
 #include "platform/File.h"
@@ -62,7 +63,9 @@ public:
     BOOL m_bBatchMode = FALSE;
 
     // Mapping file ----------------------------------------------------------
-    std::list<std::unique_ptr<CMapParam>> m_MapList;
+    // The records, as a std::list<std::unique_ptr<CMapParam>>; a reload keeps the
+    // file's content and makes the list only when something asks for it.
+    MapRecordList m_MapList;
     std::string m_szFileName;
     std::string m_szLockFileName;
     std::string m_szSavFileName;
@@ -500,8 +503,9 @@ private:
     mutable bool m_bMapWalked = false; // the list has been looked up without an index
 
     BOOL LoadSessionMap();
-    // The list parsed from the map's content, which is the file `identity`. Throws
-    // CArchiveException when the content is not in the mapping file's form.
+    // The records of the map's content, which is the file `identity`; the list is made
+    // from it when asked for. Throws CArchiveException when the content is not in the
+    // mapping file's form.
     void ReplaceMapList(std::vector<std::uint8_t> content,
                         const std::optional<platform::FileIdentity>& identity);
 };

@@ -4,10 +4,13 @@
 // before it reads them, and one writer.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -20,6 +23,12 @@ constexpr std::optional<std::uint64_t> ReadLittleEndian(std::span<const std::uin
         size > bytes.size() - offset)
         return std::nullopt;
     std::uint64_t value = 0;
+    // On a little-endian machine the bytes are the number: one load where the size is
+    // known where this is inlined, as when a whole map's records are walked.
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes.data() + offset, size);
+        return value;
+    }
     for (std::size_t i = size; i > 0; --i)
         value = (value << 8) | bytes[offset + i - 1];
     return value;

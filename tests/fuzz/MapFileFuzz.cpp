@@ -1,9 +1,13 @@
 // MapFileFuzz.cpp - libFuzzer target for the reader of a project's mapping file, the
 // mapping file's form the library and the host read it with: any bytes either read
 // as records, which then write and read back as the same, or are refused with a
-// CArchiveException.
+// CArchiveException. The library's content reader, which reads records where they
+// stand, accepts and refuses the same bytes and shows the same records.
 #include "mapping/ArchiveString.h"
+#include "mapping/MapFileContent.h"
 #include "mapping/MapParam.h"
+
+#include <optional>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,9 +31,54 @@ std::vector<std::uint8_t> Stored(CMapList& records) {
     return ar.Bytes();
 }
 
+bool SameRecord(const CMapParam& record, const MapRecordView& view) {
+    return record.m_lAspTypeId == view.m_lAspTypeId && record.m_lAspTypeNo == view.m_lAspTypeNo &&
+           record.m_lAspInstId == view.m_lAspInstId && record.m_strName == view.m_strName &&
+           record.m_strNodeName == view.m_strNodeName &&
+           record.m_strPCProgItem == view.m_strPCProgItem &&
+           record.m_strInstanceName == view.m_strInstanceName;
+}
+
+// The content reader over the same bytes: refused as the archive refuses them, or the
+// same records in place, by position and in a walk, and as the list made of them.
+void ExpectSameContent(std::vector<std::uint8_t> bytes, const std::optional<CMapList>& records) {
+    std::optional<MapFileContent> content;
+    try {
+        content.emplace("fuzz.map", std::move(bytes));
+    } catch (const CArchiveException&) {
+    }
+    if (content.has_value() != records.has_value()) {
+        std::abort();
+    }
+    if (!records) {
+        return;
+    }
+    if (content->Count() != records->size() || content->Records().size() != records->size()) {
+        std::abort();
+    }
+    std::size_t at = 0;
+    content->ForEachRecord([&](const MapRecordView& view) {
+        auto it = std::next(records->begin(), static_cast<long>(at));
+        const MapFileContent::Numbers numbers = content->NumbersAt(at);
+        if (!SameRecord(**it, view) || !SameRecord(**it, content->RecordAt(at)) ||
+            numbers.typeId != view.m_lAspTypeId || numbers.typeNo != view.m_lAspTypeNo ||
+            numbers.instId != view.m_lAspInstId) {
+            std::abort();
+        }
+        ++at;
+        return true;
+    });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::optional<CMapList> read;
+    try {
+        read = Parsed("fuzz.map", {data, data + size});
+    } catch (const CArchiveException&) {
+    }
+    ExpectSameContent({data, data + size}, read);
     try {
         CMapList records = Parsed("fuzz.map", {data, data + size});
         // A length prefix may come in a longer form than the writer's: the records,

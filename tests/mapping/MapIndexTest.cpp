@@ -3,7 +3,9 @@
 // a record changed, added or removed by this client, and another client's write.
 #include "MapFileFixture.h"
 
+#include "mapping/ArchiveString.h"
 #include "mapping/DispatchLookup.h"
+#include "mapping/MapFileContent.h"
 #include "mapping/MapIndex.h"
 #include "mapping/MappingCall.h"
 
@@ -46,18 +48,36 @@ std::string Describe(const CMapList& list, const Query& query) {
     return text;
 }
 
-void ExpectSameLookup(const CMapList& list, const MapIndex& index, const Query& query) {
-    SCOPED_TRACE(Describe(list, query));
-    DispatchLookup walked(query.typeId, query.instId);
-    DispatchLookup looked(query.typeId, query.instId);
-    const auto outcome = walked.Walk(list, query.srcInstId);
-    ASSERT_EQ(looked.Look(index, query.srcInstId), outcome);
+// The list in the mapping file's form, as its file would hold it.
+MapFileContent ContentOf(CMapList& list) {
+    CArchive ar("random.map");
+    SerializeMapList(ar, list);
+    return MapFileContent("random.map", ar.Bytes());
+}
+
+void ExpectSameValues(const DispatchLookup& looked, const DispatchLookup& walked) {
     EXPECT_EQ(looked.strAspTypeName, walked.strAspTypeName);
     EXPECT_EQ(looked.lTypeNo, walked.lTypeNo);
     EXPECT_EQ(looked.bDefaultsExist, walked.bDefaultsExist);
     EXPECT_EQ(looked.W->m_lAspTypeNo, walked.W->m_lAspTypeNo);
     EXPECT_EQ(looked.W->m_strName, walked.W->m_strName);
     EXPECT_EQ(looked.W->m_strNodeName, walked.W->m_strNodeName);
+    EXPECT_EQ(looked.W->m_strPCProgItem, walked.W->m_strPCProgItem);
+    EXPECT_EQ(looked.W->m_strInstanceName, walked.W->m_strInstanceName);
+}
+
+// The index and the walk over the file's content answer as the walk over the list.
+void ExpectSameLookup(const CMapList& list, const MapIndex& index, const MapFileContent& content,
+                      const Query& query) {
+    SCOPED_TRACE(Describe(list, query));
+    DispatchLookup walked(query.typeId, query.instId);
+    DispatchLookup looked(query.typeId, query.instId);
+    DispatchLookup read(query.typeId, query.instId);
+    const auto outcome = walked.Walk(list, query.srcInstId);
+    ASSERT_EQ(looked.Look(index, query.srcInstId), outcome);
+    ASSERT_EQ(read.Walk(content, query.srcInstId), outcome);
+    ExpectSameValues(looked, walked);
+    ExpectSameValues(read, walked);
     if (outcome == DispatchLookup::Outcome::found) {
         EXPECT_EQ(looked.itFound, walked.itFound);
     }
@@ -66,12 +86,13 @@ void ExpectSameLookup(const CMapList& list, const MapIndex& index, const Query& 
 TEST(MapIndexTest, TheDispatchersLookUpMeetsWhatTheWalkMeets) {
     std::mt19937 random(15);
     for (int round = 0; round < 300; ++round) {
-        const CMapList list = RandomList(random, round % 25);
+        CMapList list = RandomList(random, round % 25);
         const MapIndex index(list);
+        const MapFileContent content = ContentOf(list);
         for (LONG typeId = 1; typeId <= 4; ++typeId) {
             for (LONG instId = 0; instId <= 6; ++instId) {
                 for (const LONG src : {0, 2, 6}) {
-                    ExpectSameLookup(list, index, {typeId, instId, src});
+                    ExpectSameLookup(list, index, content, {typeId, instId, src});
                 }
             }
         }

@@ -1,0 +1,108 @@
+// MapRecordListTest.cpp - the mapping object's records kept as the file's content
+// until the list is asked for: the list then made holds what the file holds, and
+// whatever replaces the records drops the content first.
+#include "MapFileFixture.h"
+
+#include "mapping/ArchiveString.h"
+#include "mapping/MapFileContent.h"
+#include "mapping/MapFileIO.h"
+#include "mapping/MapRecordList.h"
+
+#include <string>
+
+namespace maptest {
+namespace {
+
+CMapList ThreeRecords() {
+    CMapList records;
+    records.push_back(std::make_unique<CMapParam>(Record(101, 0, 0, "Conf.Aspect")));
+    records.push_back(std::make_unique<CMapParam>(Record(103, 2, 7, "CI7", "N1", "P1", "I1")));
+    records.push_back(std::make_unique<CMapParam>(Record(103, 2, 8, std::string(300, 'n'))));
+    return records;
+}
+
+MapFileContent ContentOf(CMapList records) {
+    CArchive ar("three.map");
+    SerializeMapList(ar, records);
+    return MapFileContent("three.map", ar.Bytes());
+}
+
+std::string Describe(const CMapList& records) {
+    std::string text;
+    for (const auto& r : records) {
+        text += std::to_string(r->m_lAspTypeId) + "," + std::to_string(r->m_lAspTypeNo) + "," +
+                std::to_string(r->m_lAspInstId) + "," + r->m_strName + "," + r->m_strNodeName +
+                "," + r->m_strPCProgItem + "," + r->m_strInstanceName + ";";
+    }
+    return text;
+}
+
+TEST(MapRecordListTest, TheContentIsTheListItStandsFor) {
+    const MapFileContent content = ContentOf(ThreeRecords());
+    ASSERT_EQ(content.Count(), 3u);
+    EXPECT_EQ(content.RecordAt(1).m_strNodeName, "N1");
+    EXPECT_EQ(content.NumbersAt(2).instId, 8);
+
+    MapRecordList records;
+    records.Defer(content);
+    EXPECT_EQ(records.size(), 3u);
+    EXPECT_FALSE(records.empty());
+    ASSERT_NE(records.Deferred(), nullptr);
+    EXPECT_EQ(Describe(records), Describe(ThreeRecords()));
+    EXPECT_EQ(records.Deferred(), nullptr);
+    records.pop_front();
+    EXPECT_EQ(records.size(), 2u);
+}
+
+// Each row replaces deferred records another way; none of them may bring the
+// content's records back.
+TEST(MapRecordListTest, WhatReplacesTheRecordsDropsTheContent) {
+    struct Row {
+        const char* name;
+        void (*replace)(MapRecordList&);
+        std::size_t size;
+    };
+    const Row rows[] = {
+        {"clear", [](MapRecordList& r) { r.clear(); }, 0},
+        {"assign", [](MapRecordList& r) { r = CMapList(); }, 0},
+        {"assign two",
+         [](MapRecordList& r) {
+             CMapList two = ThreeRecords();
+             two.pop_back();
+             r = std::move(two);
+         },
+         2},
+        {"defer another", [](MapRecordList& r) { r.Defer(ContentOf(CMapList())); }, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapRecordList records;
+        records.Defer(ContentOf(ThreeRecords()));
+        row.replace(records);
+        EXPECT_EQ(records.size(), row.size);
+        const CMapList& list = records;
+        EXPECT_EQ(list.size(), row.size);
+    }
+}
+
+// A reload keeps the file's content; the workers' list, a look-up and a write-back
+// see exactly what the file holds.
+TEST_F(MapFileTest, AReloadKeepsTheContentTheListIsMadeFrom) {
+    CreateProjectMap();
+    AddInstances({Record(103, 2, 11, "CI11", "N1", "P1", "I1"), Record(103, 2, 12, "CI12")});
+    const std::vector<std::uint8_t> bytes = FileBytes(m_mapPath);
+    auto other = Client();
+    ASSERT_TRUE(other->ReadAgainMapFile(TRUE));
+    ASSERT_NE(other->m_MapList.Deferred(), nullptr);
+    EXPECT_EQ(other->m_MapList.size(), 9u);
+    std::string name;
+    EXPECT_TRUE(other->FindNameByAspInstId(12, name));
+    EXPECT_EQ(name, "CI12");
+    EXPECT_EQ(Describe(other->m_MapList), Describe(mapfile::ParseMapFile(m_mapPath, bytes)));
+    ASSERT_TRUE(other->ReadAgainMapFile(FALSE));
+    ASSERT_TRUE(other->WriteMapFile(FALSE));
+    EXPECT_EQ(FileBytes(m_mapPath), bytes);
+}
+
+} // namespace
+} // namespace maptest
