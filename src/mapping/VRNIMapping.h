@@ -363,6 +363,12 @@ public:
     // (m_SymbolValues).
     virtual BOOL GetValueFromAbsRefDesign(int mode, LONG aspInstId, const std::string& symbolName,
                                           std::string& value);
+    // The node of `nodeTypeId` whose control designation is `designation` or its
+    // leading part up to a "." (=A1 for =A1.B2, not =A for =A1): its aspect instance id
+    // and object name. FALSE after message 190, 191 or 192, or when a node's
+    // designation cannot be had.
+    BOOL FindParentNode(const std::string& designation, LONG nodeTypeId, LONG& nodeAspInstId,
+                        std::string& nodeName);
 
     // Object create and name generation ----------------------------------------
     // The number of the last generated name, as text; written to the kind's counter
