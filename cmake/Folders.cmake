@@ -19,6 +19,10 @@ function(eovrn_add_tests name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Tests that check the sources themselves (the resource names) read them from here.
   target_compile_definitions(${name} PRIVATE EOVRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Test code is not what ships: unoptimised, it compiles in half the time of the release
+  # levels (GoogleTest's macros are most of the build). The library under test keeps the
+  # configuration's optimisation.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O0>)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "EOVRN_BIN_DIR=${CMAKE_BINARY_DIR}/bin")

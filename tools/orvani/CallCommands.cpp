@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kTrue = 0;
-constexpr int kFalse = 1;
-constexpr int kUsage = 2;
-
 // Calls one export and prints its result; the exit code of the call.
 int CallAndPrint(HostCaller& caller, const std::vector<std::string>& words) {
     if (words.empty()) {

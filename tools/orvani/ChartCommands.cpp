@@ -19,10 +19,6 @@
 
 namespace {
 
-constexpr int kTrue = 0;
-constexpr int kFalse = 1;
-constexpr int kUsage = 2;
-
 struct ChartTarget {
     std::string root;
     std::string project;

@@ -9,6 +9,11 @@ namespace CLI {
 class App;
 }
 
+// The exit codes: the call's result TRUE or FALSE, or a mistake on the command line.
+inline constexpr int kTrue = 0;
+inline constexpr int kFalse = 1;
+inline constexpr int kUsage = 2;
+
 struct CommandContext {
     std::string suiteOption;   // --suite, else ORVANI_SUITE
     std::string projectOption; // --project, else the project created last
