@@ -12,20 +12,16 @@
 #include "ProjectMap.h"
 #include "Suite.h"
 #include "charts/TransferInfoBlock.h"
+#include "platform/AsciiText.h"
 #include "platform/DataObject.h"
 #include "platform/DropTarget.h"
 #include "platform/LittleEndian.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 
 namespace {
-
-constexpr int kTrue = 0;
-constexpr int kFalse = 1;
-constexpr int kUsage = 2;
 
 // The host's own aspect of every object in its structure tree: what a drag carries.
 constexpr const char* kStructureAspect = "EO Structure Aspect";
@@ -94,12 +90,6 @@ const char* EffectWord(DWORD effect) {
     return effect == platform::kDropEffectNone ? "none" : "copy";
 }
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 int Drag(const CommandContext& context, const DragArguments& arguments) {
     const platform::Point at = PointOf(arguments.at);
     const Suite suite(Suite::Locate(context.suiteOption));
@@ -128,7 +118,8 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
                                   "VIEWNAME=NODE_FUNCTION_CHART"});
     std::cout << "EOVRNOpen (NODE_FUNCTION_CHART of " << arguments.node
               << "): " << (opened ? "TRUE" : "FALSE") << std::endl;
-    const std::string title = "Quendal - Node: " + Upper(project.Name() + "/" + arguments.node);
+    const std::string title =
+        "Quendal - Node: " + platform::AsciiUpperCase(project.Name() + "/" + arguments.node);
     const HWND chart = platform::FindTopLevelWindow(title);
     if (!opened || chart == nullptr) {
         std::cout << "no chart window \"" << title << "\" to drag onto\n";

@@ -1,9 +1,9 @@
 // ExportKinds.cpp - the host's table of the aspect system's exports.
 #include "ExportKinds.h"
 
-#include <algorithm>
+#include "platform/AsciiText.h"
+
 #include <array>
-#include <cctype>
 
 namespace {
 
@@ -53,12 +53,6 @@ constexpr std::array kExports = {
     KnownExport{"EOVRNProjectExport", ExportKind::unused},
 };
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 // "EOVRNOpen" from "EOVRNOPEN", "_EOVRNOpen@8" or "?EOVRNGenerateDB@@YGHKPAK@Z".
 std::string DeclaredName(const std::string& name) {
     std::string core = name;
@@ -76,7 +70,7 @@ std::string DeclaredName(const std::string& name) {
 std::optional<ExportKind> KindOfExport(const std::string& name) {
     const std::string declared = DeclaredName(name);
     for (const auto& known : kExports) {
-        if (declared == known.name || declared == Upper(known.name)) {
+        if (declared == known.name || declared == platform::AsciiUpperCase(known.name)) {
             return known.kind;
         }
     }
