@@ -5,6 +5,7 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/ChartLoopMessages.h"
+#include "charts/CommandLogHead.h"
 #include "common/ResourceIds.h"
 #include "common/SuiteDirectories.h"
 #include "platform/File.h"
@@ -48,12 +49,7 @@ BOOL CVRNIMapping::VRNIGenerateDB(int multiTarget, const std::string& project,
     }
 
     WriteLog(LOG_ENTER, "VRNIGenerateDB");
-    WriteLog(LOG_TEXT, "\nProject Name = %s", project.c_str());
-    WriteLog(LOG_TEXT, "  Object Name = %s", eoName.c_str());
-    WriteLog(LOG_TEXT, "    Aspect Type = %s", aspectTypeName.c_str());
-    WriteLog(LOG_TEXT, "  Command = Generate DB");
-    WriteLog(LOG_TEXT, "    View = %s", view.c_str());
-    WriteLog(LOG_TEXT, "  Target Object Name = %s", nodeName.c_str());
+    WriteCommandLogHead({project, eoName, aspectTypeName, "Generate DB", view, nodeName});
     if (IsView(view, IDS_FUNCTION_CHART_VIEW)) {
         WriteLog(LOG_TEXT, "    Target Aspect Type = %s\n\n", aspectTypeName.c_str());
     } else {

@@ -3,6 +3,7 @@
 // and the report).
 #include "charts/InitializeRun.h"
 
+#include "charts/CommandLogHead.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
@@ -148,12 +149,8 @@ void InitializeRun::OpenLog() {
 
 void InitializeRun::WriteHeader(const char* flowHeading) {
     const bool generateDB = m_call.mode == InitializeMode::generateDB;
-    WriteLog(LOG_TEXT, "Project Name = %s", m_call.project.c_str());
-    WriteLog(LOG_TEXT, "  Object Name = %s", m_call.name.c_str());
-    WriteLog(LOG_TEXT, "    Aspect Type = %s", m_call.aspectTypeName.c_str());
-    WriteLog(LOG_TEXT, "  Command = %s", generateDB ? "See above" : "Initialize");
-    WriteLog(LOG_TEXT, "    View = %s", m_call.view.c_str());
-    WriteLog(LOG_TEXT, "  Target Object Name = %s", m_targetNode.c_str());
+    WriteCommandLogHead({m_call.project, m_call.name, m_call.aspectTypeName,
+                         generateDB ? "See above" : "Initialize", m_call.view, m_targetNode, true});
     WriteLog(LOG_TEXT, "    Target Aspect Type = %s", "Node Control Software\n\n");
     WriteLog(LOG_TEXT, "%s", flowHeading);
 }

@@ -3,6 +3,7 @@
 // usage recorded and their parameters updated; summed up at the end (of the series,
 // when the host selected several aspects).
 #include "charts/CircuitInsertion.h"
+#include "charts/CommandLogHead.h"
 
 #include "common/EOOptions.h"
 #include "common/Log.h"
@@ -87,12 +88,7 @@ void LocateRun::OpenLog(const std::string& project, const std::string& eoName,
     m.m_nLogOpened = OpenLogFile();
     m.m_bBatchMode = IsBatchMode();
     m_logOpened = true;
-    WriteLog(LOG_TEXT, "\nProject Name = %s", project.c_str());
-    WriteLog(LOG_TEXT, "  Object Name = %s", eoName.c_str());
-    WriteLog(LOG_TEXT, "    Aspect Type = %s", aspectTypeName.c_str());
-    WriteLog(LOG_TEXT, "  Command = Generate PC");
-    WriteLog(LOG_TEXT, "    View = %s", view.c_str());
-    WriteLog(LOG_TEXT, "  Target Object Name = %s", targetNode.c_str());
+    WriteCommandLogHead({project, eoName, aspectTypeName, "Generate PC", view, targetNode});
     if (typeNo == TYPE_NODE) {
         WriteLog(LOG_TEXT, "    Target Aspect Type = Node Control Software\n\n");
     } else {

@@ -4,6 +4,7 @@
 // instances of its DB elements in the node chart.
 #include "mapping/VRNIMapping.h"
 
+#include "charts/CommandLogHead.h"
 #include "charts/PCProgramNumber.h"
 #include "common/Log.h"
 #include "common/Message.h"
@@ -83,12 +84,8 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
         }
         return result;
     };
-    WriteLog(LOG_TEXT, "\nProject Name = %s", project.c_str());
-    WriteLog(LOG_TEXT, "  Object Name = %s", eoName.c_str());
-    WriteLog(LOG_TEXT, "    Aspect Type = %s", aspectTypeName.c_str());
-    WriteLog(LOG_TEXT, "  Command = Update Parameter");
-    WriteLog(LOG_TEXT, "    View = %s", view.c_str());
-    WriteLog(LOG_TEXT, "  Target Object Name = %s", UpperCase(nodeName).c_str());
+    WriteCommandLogHead(
+        {project, eoName, aspectTypeName, "Update Parameter", view, UpperCase(nodeName)});
     WriteLog(LOG_TEXT, "    Target Aspect Type = Node Control Software");
     WriteLog(LOG_TEXT, "  Target PC Program = %s \n\n", progItem.c_str());
 

@@ -5,6 +5,7 @@
 // when the host selected several aspects).
 #include "mapping/VRNIMapping.h"
 
+#include "charts/CommandLogHead.h"
 #include "common/EOOptions.h"
 #include "common/Log.h"
 #include "common/Message.h"
@@ -68,12 +69,7 @@ BOOL CVRNIMapping::VRNIUpdateParameter(int multiTarget, const std::string& proje
     }
 
     WriteLog(LOG_ENTER, "VRNIUpdateParameter");
-    WriteLog(LOG_TEXT, "\nProject Name = %s", project.c_str());
-    WriteLog(LOG_TEXT, "  Object Name = %s", eoName.c_str());
-    WriteLog(LOG_TEXT, "    Aspect Type = %s", aspectTypeName.c_str());
-    WriteLog(LOG_TEXT, "  Command = Update Parameter");
-    WriteLog(LOG_TEXT, "    View = %s", view.c_str());
-    WriteLog(LOG_TEXT, "  Target Object Name = %s", nodeName.c_str());
+    WriteCommandLogHead({project, eoName, aspectTypeName, "Update Parameter", view, nodeName});
     if (IsView(view, IDS_FUNCTION_CHART_VIEW)) {
         WriteLog(LOG_TEXT, "    Target Aspect Type = %s\n\n", aspectTypeName.c_str());
     } else {

@@ -42,7 +42,7 @@ public:
 
 // A circuit of the host and the map: its customer name, aspect description and
 // control designation.
-struct CircuitSpec {
+struct HostCircuit {
     std::string name;
     std::string customer;
     std::string description;
@@ -88,11 +88,11 @@ protected:
         return id;
     }
     // A circuit aspect with its record in the map and its generated code on disk.
-    LONG Circuit(const CircuitSpec& spec) {
-        const LONG id =
-            HostAspect(m_circuitType, spec.customer, spec.description, spec.name, spec.designation);
-        m_records.push_back(CMapParam::Unplaced(CI, 2, id, spec.name));
-        WriteText(m_root + "/P/nodes/pr_ci/cidata/" + spec.name + ".cis", "code");
+    LONG Circuit(const HostCircuit& circuit) {
+        const LONG id = HostAspect(m_circuitType, circuit.customer, circuit.description,
+                                   circuit.name, circuit.designation);
+        m_records.push_back(CMapParam::Unplaced(CI, 2, id, circuit.name));
+        WriteText(m_root + "/P/nodes/pr_ci/cidata/" + circuit.name + ".cis", "code");
         return id;
     }
     void MarkInserted(LONG id) {
@@ -212,7 +212,7 @@ using Result = InsertionResult;
 TEST_F(CircuitInsertionTest, NamesItemsAndWhatACircuitLeavesBehind) {
     const struct {
         const char* row;
-        CircuitSpec circuit;
+        HostCircuit circuit;
         std::string elementKind;
         std::string function; // the function designation; set: AbsRefDesInstanceName on
         std::vector<std::string> instanceValues;
