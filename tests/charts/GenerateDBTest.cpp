@@ -64,9 +64,6 @@ protected:
         return result;
     }
     std::string Log() const { return ReadText(m_folder / "parqdl.log"); }
-    static bool Holds(const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
-    }
 
     LONG m_node = 0;
     LONG m_section = 0;

@@ -45,18 +45,9 @@ protected:
         args.insert(args.begin(), {"drag", "--node", "PUMP"});
         return Orvani(args);
     }
+    // The library's boxes; the Varnel tool shows the chart it opened.
     std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& box : TranscriptLines(scratch / "boxes.jsonl")) {
-            // The library's boxes; the Varnel tool shows the chart it opened.
-            if (std::string(box["title"]).starts_with("Orvani - LPS")) {
-                texts.push_back(box["text"]);
-            }
-        }
-        return texts;
-    }
-    static bool Holds(const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
+        return TranscriptBoxTexts(scratch / "boxes.jsonl", "Orvani - LPS");
     }
 
     TemporaryFolder scratch;

@@ -65,14 +65,7 @@ protected:
     }
     std::string Log() const { return ReadText(scratch / "temp/parqdl.log"); }
     std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& box : TranscriptLines(scratch / "boxes.jsonl")) {
-            texts.push_back(box["text"]);
-        }
-        return texts;
-    }
-    static bool Holds(const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
+        return TranscriptBoxTexts(scratch / "boxes.jsonl");
     }
 
     TemporaryFolder scratch;

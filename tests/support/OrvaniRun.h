@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct OrvaniResult {
@@ -68,6 +69,19 @@ inline std::vector<nlohmann::json> TranscriptLines(const std::string& path) {
         lines.push_back(nlohmann::json::parse(line));
     }
     return lines;
+}
+
+// The texts of the boxes a transcript file recorded whose title begins with
+// `titlePrefix` (every box by default).
+inline std::vector<std::string> TranscriptBoxTexts(const std::string& path,
+                                                   std::string_view titlePrefix = "") {
+    std::vector<std::string> texts;
+    for (const auto& box : TranscriptLines(path)) {
+        if (std::string(box["title"]).starts_with(titlePrefix)) {
+            texts.push_back(box["text"]);
+        }
+    }
+    return texts;
 }
 
 // The aspect type record named `typeName` in the listing of `orvani map show`, and the
