@@ -8,7 +8,7 @@
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
 #include "platform/File.h"
-#include "support/ChartSessionFixture.h"
+#include "support/ChartHostFixture.h"
 #include "support/TextFiles.h"
 #include "tarnway/HostDatabase.h"
 #include "tarnway/HostFixture.h"
@@ -20,26 +20,6 @@ namespace {
 
 using Q = QdlAutomation;
 
-enum : LONG { NCS = 102, CI = 103, DBS = 105 };
-
-// The host's designations of the aspects: the control designation (mode 1) and the
-// function designation (modes 2 and 3).
-class LocateMapping final : public CVRNIMapping {
-public:
-    std::map<LONG, std::string> control;
-    std::map<LONG, std::string> function;
-    BOOL GetValueFromAbsRefDesign(int mode, LONG aspInstId, const std::string&,
-                                  std::string& value) override {
-        const auto& designations = mode == 1 ? control : function;
-        const auto found = designations.find(aspInstId);
-        if (found == designations.end()) {
-            return FALSE;
-        }
-        value = found->second;
-        return TRUE;
-    }
-};
-
 // A circuit of the host and the map: its customer name, aspect description and
 // control designation.
 struct HostCircuit {
@@ -49,48 +29,32 @@ struct HostCircuit {
     std::string designation;
 };
 
-class CircuitInsertionTest : public ChartSessionFixture {
+class CircuitInsertionTest : public ChartHostFixture {
 protected:
-    CircuitInsertionTest()
-        : m_hostFile(".db"), m_host(tarnway::HostDatabase::Create(m_hostFile.str())) {
-        JoinSession(m);
-        m.m_dwLockRaceWait = 0;
-        m.m_dwRetryPause = 0;
-        m_project = m_host.AddProject("P1");
-        m_host.AddUser("alice", "s3cret");
-        m_circuitType = m_host.AddAspectType("EOVRN", "CIRCUIT", "Circuit", "Circuit");
-        m_nodeType = m_host.AddAspectType("EOVRN", "NODE", "Node", "Node Control Software");
-        EXPECT_TRUE(
-            m.m_Host.Connect(m_hostFile.str().c_str(), "P1", "alice", "s3cret", "EOVRN", "EOVRN"));
+    CircuitInsertionTest() {
         std::filesystem::create_directories(m_root + "/P/nodes/pr_ci/cidata");
-        m.m_szFileName = ProjectFilePath(m_root, "P", ProjectFile::map);
-        m.m_szLockFileName = ProjectFilePath(m_root, "P", ProjectFile::lock);
-        WriteVersion(NodeIni("N1"), "5.0/1");
-        WriteOdb(m_root + "/P/nodes/N1/N1.ODB");
-        m_node = HostAspect(m_nodeType, "N1", "", "node", "A1.N1");
+        m_node = CustomerAspect(m_nodeType, "N1", "", "node", "A1.N1");
         m_records.push_back(CMapParam::Unplaced(NCS, 1, 0, "Node Aspect"));
         m_records.push_back(CMapParam::Unplaced(CI, 2, 0, "Circuit Aspect"));
         m_records.push_back(CMapParam::Unplaced(NCS, 1, m_node, "N1"));
         m_tool->contextSymbols = {{"speed", "5"}, {"FINSTANCE", ""}};
     }
-    ~CircuitInsertionTest() override {
-        m.m_IQDL.ReleaseDispatch();
-        m.m_Host.Disconnect();
-    }
+    ~CircuitInsertionTest() override { m.m_IQDL.ReleaseDispatch(); }
 
-    LONG HostAspect(TwLong type, const std::string& customer, const std::string& description,
-                    const std::string& relRefDes, const std::string& designation) {
+    // A host aspect with its customer identity and control designation.
+    LONG CustomerAspect(TwLong type, const std::string& customer, const std::string& description,
+                        const std::string& relRefDes, const std::string& designation) {
         const TwLong object = m_host.AddObject(m_project, {"EO" + designation, "", "", ""});
         m_host.AddCustomerId(object, {customer, "", "=", relRefDes});
         const TwLong id = m_host.AddAspect({type, object, "=", relRefDes, description});
         m_host.SetDesignation(id, "==", "DOT_SEP", designation);
-        m.control[id] = designation;
+        m.designations[id] = designation;
         return id;
     }
     // A circuit aspect with its record in the map and its generated code on disk.
     LONG Circuit(const HostCircuit& circuit) {
-        const LONG id = HostAspect(m_circuitType, circuit.customer, circuit.description,
-                                   circuit.name, circuit.designation);
+        const LONG id = CustomerAspect(m_circuitType, circuit.customer, circuit.description,
+                                       circuit.name, circuit.designation);
         m_records.push_back(CMapParam::Unplaced(CI, 2, id, circuit.name));
         WriteText(m_root + "/P/nodes/pr_ci/cidata/" + circuit.name + ".cis", "code");
         return id;
@@ -105,45 +69,7 @@ protected:
         }
     }
     // The map as the records stand, read back into the mapping object.
-    void WriteMap() {
-        CMapList list;
-        list.push_back(
-            CMapParam::Unplaced(CMapParam::kVersionTypeId, CMapParam::kVersionTypeNo, 0, "4.1/0"));
-        for (const auto& record : m_records) {
-            list.push_back(std::make_unique<CMapParam>(*record));
-        }
-        ASSERT_EQ(mapfile::LockAndStoreMapFile(m.m_szFileName, list), mapfile::StoreResult::stored);
-        ASSERT_TRUE(m.ReadAgainMapFile(TRUE));
-    }
-    // The placement the map on disk keeps for an aspect: "node item instance".
-    std::string PlaceOnDisk(LONG id) const {
-        for (const auto& record :
-             mapfile::ParseMapFile(m.m_szFileName, platform::ReadWholeFile(m.m_szFileName))) {
-            if (record->m_lAspInstId == id) {
-                return record->m_strNodeName + " " + record->m_strPCProgItem + " " +
-                       record->m_strInstanceName;
-            }
-        }
-        return "<no record>";
-    }
-    std::string HostStatus(LONG id) const {
-        for (const auto& aspect : m_host.Aspects(m_project)) {
-            if (aspect.id == id) {
-                return aspect.status;
-            }
-        }
-        return "<no aspect>";
-    }
-    // The boxes shown, each as its title's id or, for plain boxes, "title: text".
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> shown;
-        for (const auto& box : m_boxes.Shown()) {
-            const std::size_t hash = box.title.rfind('#');
-            shown.push_back(hash == std::string::npos ? box.title + ": " + box.text
-                                                      : box.title.substr(hash));
-        }
-        return shown;
-    }
+    void WriteMap() { StoreMapRecords(m, m_records); }
     // The program item and sequence flag of every element created, and the values the
     // instance symbol was set to.
     std::vector<std::string> Created() {
@@ -182,7 +108,7 @@ protected:
         for (const LONG id : ids) {
             results.push_back(InsertCircuit(
                 m, settings, state, id,
-                settings.caller == InsertionCaller::drop ? std::string() : m.control[id]));
+                settings.caller == InsertionCaller::drop ? std::string() : m.designations[id]));
         }
         return results;
     }
@@ -199,10 +125,6 @@ protected:
                !m.m_IQDL.IsAttached();
     }
 
-    LocateMapping m;
-    testhost::TempPath m_hostFile;
-    tarnway::HostDatabase m_host;
-    TwLong m_project = 0, m_circuitType = 0, m_nodeType = 0;
     LONG m_node = 0;
     CMapList m_records;
 };
@@ -305,7 +227,7 @@ TEST_F(CircuitInsertionTest, NamesItemsAndWhatACircuitLeavesBehind) {
         EXPECT_EQ(HostStatus(id), row.status);
         EXPECT_EQ(state.ciCount, row.elementKind == "CI" ? 1 : 0);
         EXPECT_FALSE(m_tool.Called(Q::idExitAutomation)); // the run's connection stays
-        EXPECT_TRUE(Shown().empty());
+        EXPECT_TRUE(Shown(true).empty());
         EXPECT_FALSE(platform::FileExists(m.m_szLockFileName));
     }
 }
@@ -329,14 +251,15 @@ TEST_F(CircuitInsertionTest, ANodesCircuitsNumberOnAtOneProgramItem) {
     EXPECT_EQ(std::count(m_tool->calls.begin(), m_tool->calls.end(), Q::idAcquireLock), 1);
     EXPECT_EQ(std::count(m_tool->calls.begin(), m_tool->calls.end(), Q::idExitAutomation), 1);
     EXPECT_EQ(m_tool->calls.back(), Q::idExitAutomation);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{
-                           "Orvani - LPS: Do you really want to locate the circuit  for Node "
-                           "Aspect of object PLANT ?",
-                           "Orvani - LPS: Circuit with aspect description \"Fan\" and file name "
-                           "\"C2\" of object \"K2\"  is already inserted.\nMake sure that the "
-                           "objects you select for drag and drop each  contain only a not "
-                           "inserted circuit.",
-                           "Orvani - LPS: Locate Circuit performed successfully"}));
+    EXPECT_EQ(Shown(true),
+              (std::vector<std::string>{
+                  "Orvani - LPS: Do you really want to locate the circuit  for Node "
+                  "Aspect of object PLANT ?",
+                  "Orvani - LPS: Circuit with aspect description \"Fan\" and file name "
+                  "\"C2\" of object \"K2\"  is already inserted.\nMake sure that the "
+                  "objects you select for drag and drop each  contain only a not "
+                  "inserted circuit.",
+                  "Orvani - LPS: Locate Circuit performed successfully"}));
     EXPECT_TRUE(HoldsNoLock());
 }
 
@@ -391,8 +314,8 @@ TEST_F(CircuitInsertionTest, AFailureEndsTheRunAndGivesBackEveryLock) {
         row.prepare(name);
         m_boxes.ForgetShown();
         EXPECT_EQ(Locate(id, 2, name), FALSE);
-        ASSERT_FALSE(Shown().empty());
-        EXPECT_EQ(Shown().back(), row.shown);
+        ASSERT_FALSE(Shown(true).empty());
+        EXPECT_EQ(Shown(true).back(), row.shown);
         EXPECT_EQ(PlaceOnDisk(id), "0 0 0");
         EXPECT_EQ(HostStatus(id), "");
         EXPECT_EQ(m_tool->calls.back(), Q::idExitAutomation);
@@ -524,7 +447,7 @@ TEST_F(CircuitInsertionTest, ADropsItemsCopiesAndRefusals) {
         }
         EXPECT_EQ(results, row.results);
         EXPECT_EQ(Created(), row.created);
-        EXPECT_EQ(Shown(), row.shown);
+        EXPECT_EQ(Shown(true), row.shown);
         EXPECT_EQ(PlaceOnDisk(ids[0]), row.firstPlace);
         EXPECT_EQ(HostStatus(ids[1]), row.control || row.results.size() < 2 ? "" : "Inserted");
         // Every placed element is saved, a copy as much as a recorded circuit.
@@ -546,11 +469,11 @@ TEST_F(CircuitInsertionTest, ADropEndsQuietlyOrInItsOwnWords) {
     settings.dropProgItem = "PC2";
     InsertionState state;
     EXPECT_EQ(Insert(settings, state, {known + 1000}), std::vector<Result>{Result::failed});
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(Shown(true).empty());
     mapfile::CreateLockFile(m.m_szLockFileName);
     m_boxes.Answer(IDNO); // no retry
     EXPECT_EQ(Insert(settings, state, {known}), std::vector<Result>{Result::failed});
-    EXPECT_EQ(Shown().back(), "#00125");
+    EXPECT_EQ(Shown(true).back(), "#00125");
     EXPECT_EQ(PlaceOnDisk(known), "0 0 0");
     EXPECT_TRUE(platform::FileExists(m.m_szLockFileName)); // the other client's
 }
@@ -565,7 +488,7 @@ TEST_F(CircuitInsertionTest, ASelectionIsAskedOnceAndSummedUpOnce) {
     EXPECT_EQ(Locate(second, 2, "C2", 2), TRUE);
     EXPECT_EQ(m.m_nMultiDone, 2);
     EXPECT_EQ(Created(), (std::vector<std::string>{"PC12", "PC3"}));
-    EXPECT_EQ(Shown(),
+    EXPECT_EQ(Shown(true),
               (std::vector<std::string>{
                   "Orvani - LPS: Do you really want to locate the circuit  for selected "
                   "aspects? \nPlease switch on log-file parqdl.log in TESSARENV directory.",
@@ -579,7 +502,7 @@ TEST_F(CircuitInsertionTest, ASelectionIsAskedOnceAndSummedUpOnce) {
     EXPECT_EQ(Locate(first, 2, "C1", 2), TRUE);
     EXPECT_EQ(m.m_nMultiDone, 2); // the export stops
     EXPECT_TRUE(m_tool->calls.empty());
-    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown(true).size(), 1u);
 }
 
 // What the update of a placed circuit could not do is counted and offered in the log at
@@ -591,8 +514,8 @@ TEST_F(CircuitInsertionTest, ProblemsOfTheUpdateAreOfferedInTheLog) {
     m_boxes.Answer({IDYES, IDYES, IDYES}); // locate; go on after the failure; show the log
     EXPECT_EQ(Locate(id, 2, "C1"), TRUE);
     EXPECT_EQ(PlaceOnDisk(id), "N1 PC12 K1_Pump");
-    ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back(), "#00080");
+    ASSERT_FALSE(Shown(true).empty());
+    EXPECT_EQ(Shown(true).back(), "#00080");
     ASSERT_FALSE(m_admin->calls.empty());
     EXPECT_EQ(m_admin->calls.back().arguments.at(0), m_folder.Path() + "\\parqdl.log");
     EXPECT_TRUE(HoldsNoLock());

@@ -8,7 +8,7 @@
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
 #include "platform/DataObject.h"
-#include "support/ChartSessionFixture.h"
+#include "support/ChartHostFixture.h"
 #include "support/TransferInfoBlocks.h"
 #include "tarnway/HostDatabase.h"
 #include "tarnway/HostFixture.h"
@@ -72,17 +72,7 @@ protected:
         m_records.push_back(std::move(record));
         return structure;
     }
-    void StoreMap() {
-        CMapList list;
-        list.push_back(
-            CMapParam::Unplaced(CMapParam::kVersionTypeId, CMapParam::kVersionTypeNo, 0, "4.1/0"));
-        for (const auto& record : m_records) {
-            list.push_back(std::make_unique<CMapParam>(*record));
-        }
-        ASSERT_EQ(mapfile::LockAndStoreMapFile(m_mapping.m_szFileName, list),
-                  mapfile::StoreResult::stored);
-        ASSERT_TRUE(m_mapping.ReadAgainMapFile(TRUE));
-    }
+    void StoreMap() { StoreMapRecords(m_mapping, m_records); }
     static std::vector<std::uint8_t> BlockOf(std::vector<LONG> structureIds) {
         TransferInfoBlock block;
         for (const LONG id : structureIds) {

@@ -12,22 +12,40 @@
 #include "tarnway/HostFixture.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
-// The host's control designations of the aspects, as the symbol-value rules read
-// them.
+// The host's designations of the aspects, as the symbol-value rules read them: the
+// control designation (mode 1) and the function designation (the other modes).
 class DesignatedMapping final : public CVRNIMapping {
 public:
     std::map<LONG, std::string> designations;
+    std::map<LONG, std::string> function;
     BOOL GetValueFromAbsRefDesign(int mode, LONG aspInstId, const std::string&,
                                   std::string& value) override {
-        const auto found = designations.find(aspInstId);
-        if (mode != 1 || found == designations.end()) {
+        const auto& known = mode == 1 ? designations : function;
+        const auto found = known.find(aspInstId);
+        if (found == known.end()) {
             return FALSE;
         }
         value = found->second;
         return TRUE;
     }
 };
+
+// The map of the mapping object's project written as its version record and copies of
+// `records`, and read back into the mapping object.
+template <typename Records> void StoreMapRecords(CVRNIMapping& mapping, const Records& records) {
+    CMapList list;
+    list.push_back(
+        CMapParam::Unplaced(CMapParam::kVersionTypeId, CMapParam::kVersionTypeNo, 0, "4.1/0"));
+    for (const auto& record : records) {
+        list.push_back(std::make_unique<CMapParam>(*record));
+    }
+    ASSERT_EQ(mapfile::LockAndStoreMapFile(mapping.m_szFileName, list),
+              mapfile::StoreResult::stored);
+    ASSERT_TRUE(mapping.ReadAgainMapFile(TRUE));
+}
 
 class ChartHostFixture : public ChartSessionFixture {
 protected:
@@ -79,9 +97,7 @@ protected:
         std::string name, node, item, instance;
     };
     void WriteMap(const std::vector<Placed>& records) {
-        CMapList list;
-        list.push_back(
-            CMapParam::Unplaced(CMapParam::kVersionTypeId, CMapParam::kVersionTypeNo, 0, "4.1/0"));
+        std::vector<std::unique_ptr<CMapParam>> list;
         for (const Placed& placed : records) {
             auto record = CMapParam::Unplaced(placed.typeId, placed.typeNo, placed.id, placed.name);
             record->m_strNodeName = placed.node;
@@ -89,8 +105,7 @@ protected:
             record->m_strInstanceName = placed.instance;
             list.push_back(std::move(record));
         }
-        ASSERT_EQ(mapfile::LockAndStoreMapFile(m.m_szFileName, list), mapfile::StoreResult::stored);
-        ASSERT_TRUE(m.ReadAgainMapFile(TRUE));
+        StoreMapRecords(m, list);
     }
     // The placement the map on disk keeps for an aspect: "node item instance".
     std::string PlaceOnDisk(LONG id) const {
@@ -104,12 +119,15 @@ protected:
         return "<no record>";
     }
 
-    // The boxes shown, each as its title's id or, for plain boxes, its text.
-    std::vector<std::string> Shown() const {
+    // The boxes shown, each as its title's id or, for plain boxes, its text (with
+    // `titled`, "title: text").
+    std::vector<std::string> Shown(bool titled = false) const {
         std::vector<std::string> shown;
         for (const auto& box : m_boxes.Shown()) {
             const std::size_t hash = box.title.rfind('#');
-            shown.push_back(hash == std::string::npos ? box.text : box.title.substr(hash));
+            shown.push_back(hash != std::string::npos ? box.title.substr(hash)
+                            : titled                  ? box.title + ": " + box.text
+                                                      : box.text);
         }
         return shown;
     }
