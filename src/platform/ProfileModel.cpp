@@ -70,16 +70,20 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 // The first section or key of that name, as const as the container it is found in.
+// A name asked for is trimmed as the names in the file are, so that a section or key
+// written under it is found again under it.
 template <typename Sections> auto FindSectionIn(Sections& sections, std::string_view name) {
+    const std::string_view wanted = Trim(name);
     auto found = std::find_if(sections.begin() + 1, sections.end(),
-                              [&](const ProfileSection& s) { return EqualNoCase(s.name, name); });
+                              [&](const ProfileSection& s) { return EqualNoCase(s.name, wanted); });
     return found == sections.end() ? nullptr : &*found;
 }
 
 template <typename Section> auto FindKeyIn(Section& section, std::string_view key) {
+    const std::string_view wanted = Trim(key);
     auto found =
         std::find_if(section.lines.begin(), section.lines.end(),
-                     [&](const ProfileLine& l) { return l.isKey && EqualNoCase(l.name, key); });
+                     [&](const ProfileLine& l) { return l.isKey && EqualNoCase(l.name, wanted); });
     return found == section.lines.end() ? nullptr : &*found;
 }
 
@@ -143,9 +147,9 @@ bool ProfileModel::SetValue(std::string_view section, std::string_view key,
         // Appended rather than "[" + name + "]": GCC 12 at -O3 takes that sum for an
         // overlapping copy (a false -Wrestrict).
         std::string header = "[";
-        header.append(section).append("]");
+        header.append(Trim(section)).append("]");
         target = &m_sections.emplace_back(MakeSection(header));
-        target->lines.push_back(MakeKeyLine(key, value));
+        target->lines.push_back(MakeKeyLine(Trim(key), value));
         return true;
     }
     if (ProfileLine* line = FindKeyIn(*target, key)) {
@@ -159,7 +163,7 @@ bool ProfileModel::SetValue(std::string_view section, std::string_view key,
     // part it from the next section stay where they are.
     auto last = std::find_if(target->lines.rbegin(), target->lines.rend(),
                              [](const ProfileLine& l) { return !Trim(l.text).empty(); });
-    target->lines.insert(last.base(), MakeKeyLine(key, value));
+    target->lines.insert(last.base(), MakeKeyLine(Trim(key), value));
     return true;
 }
 
@@ -168,14 +172,14 @@ bool ProfileModel::RemoveKey(std::string_view section, std::string_view key) {
     if (target == nullptr)
         return false;
     return std::erase_if(target->lines, [&](const ProfileLine& l) {
-               return l.isKey && EqualNoCase(l.name, key);
+               return l.isKey && EqualNoCase(l.name, Trim(key));
            }) > 0;
 }
 
 bool ProfileModel::RemoveSection(std::string_view section) {
     auto first = m_sections.begin() + 1;
     auto removed = std::remove_if(first, m_sections.end(), [&](const ProfileSection& s) {
-        return EqualNoCase(s.name, section);
+        return EqualNoCase(s.name, Trim(section));
     });
     bool changed = removed != m_sections.end();
     m_sections.erase(removed, m_sections.end());

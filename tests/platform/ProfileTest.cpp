@@ -193,6 +193,10 @@ TEST_F(ProfileTest, WritesChangeOnlyWhatTheyAreAbout) {
         {"[A]\r\n", nullptr, "x", "1", FALSE, "[A]\r\n"},
         {"[A]\r\n", "A", "x", "1\r\n[B]", FALSE, "[A]\r\n"},
         {"[A]\r\n", "A", "x\ny", "1", FALSE, "[A]\r\n"},
+        // Names are trimmed as the file's own names are, so what is written under a
+        // name is found under it again.
+        {"[A]\r\nx=1\r\n", " A ", " x\t", "2", TRUE, "[A]\r\nx=2\r\n"},
+        {nullptr, "A\x1a", "x ", "1", TRUE, "[A]\r\nx=1\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(&c - &cases[0]));
@@ -204,6 +208,15 @@ TEST_F(ProfileTest, WritesChangeOnlyWhatTheyAreAbout) {
             EXPECT_EQ(ReadText(m_file), c.after);
         else
             EXPECT_FALSE(platform::FileExists(m_file));
+    }
+}
+
+TEST_F(ProfileTest, AValueWrittenUnderANameWithBlanksIsFoundUnderIt) {
+    WriteText(m_file, std::string("[Aut\x1a\0ation]\r\nObjectDir=\r\n", 26));
+    for (const char* section : {"Aut\x1a", " B", "C\x1a "}) {
+        SCOPED_TRACE(section);
+        ASSERT_TRUE(WritePrivateProfileStringA(section, "Key ", "1", m_file.c_str()));
+        EXPECT_EQ(GetPrivateProfileIntA(section, " Key", 7, m_file.c_str()), 1u);
     }
 }
 
