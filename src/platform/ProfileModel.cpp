@@ -61,7 +61,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
+        // Every carriage return before the line end goes with it: a line left ending in
+        // one would read differently once written back with the file's line end.
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         lines.emplace_back(line);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
