@@ -17,8 +17,6 @@ protected:
     void SetUp() override {
         UseScratchSuite(environment, scratch, suite);
         environment.Set("TEMP", scratch.Path());
-        environment.Unset("EOVRN_QUENDAL_FAIL");
-        environment.Unset("EOVRN_QUENDAL_LOCKED");
         std::vector<std::vector<std::string>> steps{
             {"setup", suite},
             {"project", "create", "PLANT"},

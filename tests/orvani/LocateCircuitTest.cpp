@@ -15,8 +15,6 @@ protected:
     void SetUp() override {
         UseScratchSuite(environment, scratch, suite);
         environment.Set("TEMP", scratch.Path());
-        environment.Unset("EOVRN_QUENDAL_FAIL");
-        environment.Unset("EOVRN_QUENDAL_LOCKED");
         for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
                  {"setup", suite},
                  {"project", "create", "PLANT"},

@@ -13,8 +13,6 @@ protected:
     void SetUp() override {
         UseScratchSuite(environment, scratch, suite);
         environment.Set("TEMP", scratch / "temp");
-        environment.Unset("EOVRN_QUENDAL_FAIL");
-        environment.Unset("EOVRN_QUENDAL_LOCKED");
         std::filesystem::create_directories(scratch / "temp");
         Run({"setup", suite});
         Run({"project", "create", "PLANT"});

@@ -50,7 +50,7 @@ inline OrvaniResult RunOrvani(const TemporaryFolder& scratch,
 
 // Points orvani at `suite` and keeps its boxes, settings and answers inside the
 // scratch folder: the transcript goes to scratch/boxes.jsonl, boxes take their
-// default answers, the user cancels no export.
+// default answers, the user cancels no export, and no stand-in fails on purpose.
 inline void UseScratchSuite(ScopedEnvironment& environment, const TemporaryFolder& scratch,
                             const std::string& suite) {
     environment.Set("ORVANI_SUITE", suite);
@@ -59,6 +59,10 @@ inline void UseScratchSuite(ScopedEnvironment& environment, const TemporaryFolde
     environment.Unset("EOVRN_UI");
     environment.Unset("EOVRN_UI_ANSWERS");
     environment.Unset("ORVANI_CANCEL_AFTER");
+    for (const char* failure : {"EOVRN_QUENDAL_FAIL", "EOVRN_QUENDAL_LOCKED", "EOVRN_VARNEL_FAIL",
+                                "EOVRN_VARNEL_DISK_FULL"}) {
+        environment.Unset(failure);
+    }
 }
 
 // The boxes a transcript file recorded, one JSON object each.
