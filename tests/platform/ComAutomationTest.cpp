@@ -70,15 +70,24 @@ TEST_F(ComAutomationTest, CallsCarryValuesBothWaysInWindows1252) {
     // Omega is not in Windows-1252.
     EXPECT_EQ(driver.GetStringProperty(comtest::kName), "Ma\xDF \xFC \x80 ?");
 
-    std::int16_t number = 21;
-    bool flag = true;
-    Variant result = Variant::Long(99);
-    EXPECT_EQ(driver.Invoke(comtest::kBump, DISPATCH_METHOD,
-                            {Variant::Ref(number), Variant::Ref(flag)}, &result),
-              S_OK);
-    EXPECT_EQ(number, 42);
-    EXPECT_FALSE(flag);
-    EXPECT_EQ(result.Type(), platform::VarType::empty);
+    const struct {
+        std::int16_t number;
+        bool flag;
+        std::int16_t doubled;
+        bool turned;
+    } bumps[] = {{21, true, 42, false}, {-4, false, -8, true}};
+    for (const auto& b : bumps) {
+        SCOPED_TRACE(b.number);
+        std::int16_t number = b.number;
+        bool flag = b.flag;
+        Variant result = Variant::Long(99);
+        EXPECT_EQ(driver.Invoke(comtest::kBump, DISPATCH_METHOD,
+                                {Variant::Ref(number), Variant::Ref(flag)}, &result),
+                  S_OK);
+        EXPECT_EQ(number, b.doubled);
+        EXPECT_EQ(flag, b.turned);
+        EXPECT_EQ(result.Type(), platform::VarType::empty);
+    }
 }
 
 TEST_F(ComAutomationTest, FailedCallsAnswerWhatTheObjectSaid) {

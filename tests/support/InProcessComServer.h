@@ -171,8 +171,9 @@ private:
                     return hr;
                 }
                 *argument(0).piVal = static_cast<SHORT>(*argument(0).piVal * 2);
+                // Only VARIANT_TRUE is true here, as in every Automation server.
                 *argument(1).pboolVal =
-                    *argument(1).pboolVal == VARIANT_FALSE ? VARIANT_TRUE : VARIANT_FALSE;
+                    *argument(1).pboolVal == VARIANT_TRUE ? VARIANT_FALSE : VARIANT_TRUE;
                 return S_OK;
             case kFail:
                 exception->wCode = 1001;
