@@ -90,15 +90,15 @@ int ReadClassName(HWND window, LPSTR text, int size) {
     return GetClassNameA(window, text, size);
 }
 
+BOOL CALLBACK NoteWindow(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
 // The top-level windows, topmost first.
 std::vector<HWND> TopLevelWindows() {
     std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumWindows(NoteWindow, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
