@@ -31,8 +31,8 @@ UINT RegisterClipboardFormatName(std::string_view name);
 
 class COleDataObject {
 public:
-    // The source offers `bytes` in `format`. On Windows a data object attached to
-    // another program's source gets a source of its own for it.
+    // The source offers `bytes` in `format`. On Windows a data object that was
+    // reading another source offers only its own data from then on.
     void SetGlobalData(UINT format, std::span<const std::uint8_t> bytes);
     // A new block with the data offered in `format`, for the caller to free; 0 when
     // the source offers nothing in that format.
