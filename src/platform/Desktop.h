@@ -80,7 +80,8 @@ std::intptr_t SendWindowMessage(HWND window, UINT message, std::uintptr_t wParam
                                 std::intptr_t lParam);
 
 // A window takes one drop target, as OLE's RegisterDragDrop: false when the
-// window is not open or already has one.
+// window is not open or already has one (on Windows also when OLE refuses it, as it
+// does a window of another process).
 bool RegisterDragDrop(HWND window, COleDropTarget* target);
 // Takes `target` off the window; a window that closed or now holds another target
 // is left as it is.
