@@ -140,7 +140,10 @@ TEST(Desktop, ADataObjectHandsOutACopyOfWhatItOffersByRegisteredFormat) {
 
 TEST(Desktop, ADragEntersMovesAndIsDroppedOnlyWhereItMayBe) {
     const HWND window = platform::OpenTopLevelWindow("chart");
+    const UINT format = platform::RegisterClipboardFormatName("KPL_TRANSFER_INFO");
+    const std::vector<std::uint8_t> offered{4, 0, 5};
     COleDataObject data;
+    data.SetGlobalData(format, offered);
     EXPECT_FALSE(
         platform::DragOverWindow(window, data, 0, {}, platform::DragEnd::drop).targetFound);
 
@@ -162,12 +165,15 @@ TEST(Desktop, ADragEntersMovesAndIsDroppedOnlyWhereItMayBe) {
         NotingDropTarget target;
         target.overEffect = row.overEffect;
         target.throwOnEnter = row.throwOnEnter;
+        target.droppedFormat = format;
         ASSERT_TRUE(target.Register(window));
         const auto outcome = platform::DragOverWindow(window, data, 9, {5, 6}, row.end);
         EXPECT_TRUE(outcome.targetFound);
         EXPECT_EQ(target.heard, row.heard);
         EXPECT_EQ(outcome.dropped, row.dropped);
         EXPECT_EQ(outcome.dropResult, row.dropped ? TRUE : FALSE);
+        // The target reads the drag's data where it is dropped.
+        EXPECT_EQ(target.droppedBytes, row.dropped ? offered : std::vector<std::uint8_t>());
     }
     platform::CloseTopLevelWindow(window);
 }
