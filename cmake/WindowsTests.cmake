@@ -31,8 +31,13 @@ target_include_directories(platform_tests PRIVATE ${tests})
 target_compile_definitions(platform_tests PRIVATE EOVRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 set_target_properties(platform_tests PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
 add_test(NAME platform_tests COMMAND platform_tests)
+# Windows open on wine's null display driver: the machines have no X display.
+add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -P
+                                  ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix)
+set_tests_properties(platform_tests PROPERTIES FIXTURES_REQUIRED wine_prefix)
 # A wine prefix of the build's own; no offers to install .NET or a browser engine, and
 # none of wine's own messages in the test output.
 set_tests_properties(
-  platform_tests PROPERTIES ENVIRONMENT
+  platform_tests wine_prefix PROPERTIES ENVIRONMENT
   "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")

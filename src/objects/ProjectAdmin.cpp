@@ -1,44 +1,11 @@
 // ProjectAdmin.cpp - the client of the Varnel project administration server.
 #include "objects/ProjectAdmin.h"
+#include "objects/ProjectAdminIds.h"
 
+using namespace projectadmin;
 using platform::Variant;
 
 namespace {
-
-// The server's dispatch ids.
-enum ProjectAdminId : DISPID {
-    idLastObjectName = 3,
-    idLastCopyName = 6,
-    idLastError = 10,
-    idCreateCircuit = 32,
-    idCreateTypeCircuit = 33,
-    idCreateProject = 34,
-    idSetOptions = 35,
-    idAddAdministrationData = 36,
-    idCreateNode = 37,
-    idOpenFunctionChart = 38,
-    idDeleteObject = 39,
-    idOpenSummaryForm = 40,
-    idConvert = 41,
-    idExtract = 42,
-    idSplit = 43,
-    idOpenSourceText = 44,
-    idOpenNodeStructureChart = 45,
-    idOpenOnline = 46,
-    idConcatenate = 47,
-    idLockUnlock = 48,
-    idOpenCommunicationConfiguration = 49,
-    idPrintList = 50,
-    idCopyObject = 51,
-    idDeleteCA = 52,
-    idOpenProjectSummaryForm = 53,
-    idOpenProjectNotesText = 54,
-    idImportNode = 69,
-    idImportCircuit = 70,
-    idImportTypeCircuit = 71,
-    idShowFile = 72,
-    idUpdateQdlData = 73,
-};
 
 Variant S(const std::string& text) {
     return Variant::String(text);

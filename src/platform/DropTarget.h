@@ -4,6 +4,13 @@
 // A target is registered on one top-level window of the desktop and revoked from
 // it again, at the latest when it is destroyed, so that no window keeps a target
 // that is gone. What a drag does over the window belongs to the derived class.
+//
+// On Windows the target is registered with OLE behind an IDropTarget of its own,
+// which OLE's drag loop (DoDragDrop) calls: its screen points reach the handlers in
+// the window's client coordinates, its key states (MK_...) as they are, and the
+// handlers' answer is the effect OLE gets; a drop is made with the effect of the last
+// move. DragOverWindow calls that IDropTarget the way OLE's loop does, so that a drag
+// can be made without a mouse (the tests, orvani).
 #pragma once
 
 #include "platform/Desktop.h"
@@ -63,10 +70,10 @@ struct DragOutcome {
     BOOL dropResult = FALSE;
 };
 
-// OLE's drag loop over one window: the drag enters at `point`, moves over it once,
-// and ends. A drop happens only where the last move allowed an effect; otherwise,
-// and when the drag is taken away, the target hears that it left. A target that
-// throws the framework's user exception (it told the user already) ends that step
+// OLE's drag loop over one window: the drag enters at `point` (in the window's
+// client coordinates), moves over it once, and ends. A drop happens only where the last move
+// allowed an effect; otherwise, and when the drag is taken away, the target hears that it left. A
+// target that throws the framework's user exception (it told the user already) ends that step
 // without an effect.
 DragOutcome DragOverWindow(HWND window, COleDataObject& data, DWORD keyState, Point point,
                            DragEnd end);

@@ -3,6 +3,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -33,7 +34,9 @@ std::string UserConfigDirectory();
 // XDG_DATA_HOME, else $HOME/.local/share.
 std::string UserDataDirectory();
 // Ends the process at once with the exit code of an aborted Windows program (3).
-[[noreturn]] void AbortProcess();
+[[noreturn]] inline void AbortProcess() {
+    std::_Exit(3);
+}
 // A time in the 24-character asctime form, "Mon Dec 14 11:52:57 2026", with English
 // day and month names whatever the process's locale.
 std::string AsctimeText(const std::tm& time);

@@ -5,6 +5,7 @@
 // start of its text fails here.
 #include "common/ResourceIds.h"
 #include "common/StringTable.h"
+#include "support/StringResources.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,6 @@
 namespace {
 
 using eovrn::FindStringResource;
-
-// The highest id worth probing: every range of the table lies below it.
-constexpr unsigned kLastProbedId = 0x1FFFF;
 
 struct NamedId {
     std::string name;
@@ -97,10 +95,9 @@ TEST(ResourceIdsTest, EveryTextHasExactlyOneName) {
         const auto [it, added] = nameOf.emplace(named.id, named.name);
         EXPECT_TRUE(added) << "id " << named.id << " is also named " << it->second;
     }
-    for (unsigned id = 0; id <= kLastProbedId; ++id) {
-        if (FindStringResource(id)) {
-            EXPECT_TRUE(nameOf.contains(id)) << "string resource " << id << " has no name";
-        }
+    for (const StringResource& resource : AllStringResources()) {
+        EXPECT_TRUE(nameOf.contains(resource.id))
+            << "string resource " << resource.id << " has no name";
     }
 }
 

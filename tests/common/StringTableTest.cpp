@@ -1,5 +1,6 @@
 // StringTableTest.cpp - texts of the string table, its id ranges and its format strings.
 #include "common/StringTable.h"
+#include "support/StringResources.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@
 namespace {
 
 using eovrn::FindStringResource;
-
-// The highest id worth probing: every range of the table lies below it.
-constexpr unsigned kLastProbedId = 0x1FFFF;
 
 struct ExpectedText {
     unsigned id;
@@ -78,11 +76,9 @@ bool InKnownRange(unsigned id) {
 }
 
 TEST(StringTableTest, EveryIdLiesInAKnownRangeAndEveryTextIsNonEmpty) {
-    for (unsigned id = 0; id <= kLastProbedId; ++id) {
-        if (const char* text = FindStringResource(id)) {
-            EXPECT_TRUE(InKnownRange(id)) << id;
-            EXPECT_GT(std::strlen(text), 0u) << id;
-        }
+    for (const auto& [id, text] : AllStringResources()) {
+        EXPECT_TRUE(InKnownRange(id)) << id;
+        EXPECT_GT(std::strlen(text), 0u) << id;
     }
 }
 
@@ -113,10 +109,8 @@ bool HasOnlyWellFormedDirectives(const char* text) {
 }
 
 TEST(StringTableTest, FormatStringsHoldOnlyWellFormedDirectives) {
-    for (unsigned id = 0; id <= kLastProbedId; ++id) {
-        if (const char* text = FindStringResource(id)) {
-            EXPECT_TRUE(HasOnlyWellFormedDirectives(text)) << id << ": " << text;
-        }
+    for (const auto& [id, text] : AllStringResources()) {
+        EXPECT_TRUE(HasOnlyWellFormedDirectives(text)) << id << ": " << text;
     }
 }
 

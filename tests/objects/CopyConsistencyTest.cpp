@@ -6,6 +6,7 @@
 #include "VarnelProjectFixture.h"
 
 #include "common/ProjectFiles.h"
+#include "objects/ProjectAdminIds.h"
 #include "support/FullDisk.h"
 #include "support/HookedDispatch.h"
 #include "support/TextFiles.h"
@@ -16,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr DISPID kCopyObject = 51;
 constexpr LONG kCircuitType = 103;
 constexpr LONG kSourceAspect = 10;
 constexpr LONG kNewAspect = 20;
@@ -62,7 +62,7 @@ protected:
         platform::DispatchPtr server;
         ASSERT_EQ(platform::CreateObject("VRN32.ProjectAdmin.4.1/0", &server), S_OK);
         m_mapping.m_IProjectAdmin.AttachDispatch(
-            std::make_shared<HookedDispatch>(server, kCopyObject, std::move(step)));
+            std::make_shared<HookedDispatch>(server, projectadmin::idCopyObject, std::move(step)));
     }
     std::string MapBytes() const { return ReadText((Project() / "P.map").string()); }
     bool CopyExists() const { return fs::exists(Project() / "nodes/pr_ci/cidata/COPY.ini"); }

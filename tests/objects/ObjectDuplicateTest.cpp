@@ -5,13 +5,12 @@
 #include "VarnelProjectFixture.h"
 
 #include "objects/ProjectAdmin.h"
+#include "objects/ProjectAdminIds.h"
 #include "support/HookedDispatch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr DISPID kCopyObject = 51;
 
 class ObjectDuplicateTest : public VarnelProjectFixture {
 protected:
@@ -152,7 +151,7 @@ TEST_F(ObjectDuplicateTest, CopyGoesAgainWhenItsCounterCannotBeWritten) {
     ASSERT_EQ(platform::CreateObject("VRN32.ProjectAdmin.4.1/0", &server), S_OK);
     const fs::path options = OptionsFile();
     m_mapping.m_IProjectAdmin.AttachDispatch(
-        std::make_shared<HookedDispatch>(server, kCopyObject, [&] {
+        std::make_shared<HookedDispatch>(server, projectadmin::idCopyObject, [&] {
             fs::rename(options, m_folder / "options");
             fs::create_directory(options);
         }));

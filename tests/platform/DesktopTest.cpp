@@ -3,10 +3,12 @@
 #include "platform/DataObject.h"
 #include "platform/DropTarget.h"
 #include "platform/Exceptions.h"
+#include "support/NotingDropTarget.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,14 +47,22 @@ TEST(Desktop, AWindowTakesOneDropTargetUntilItIsRevokedOrGone) {
     EXPECT_FALSE(second.Register(window)); // a closed window takes none
 }
 
+// Where the test's windows lie. Windows finds windows only on its screen, which starts
+// at 0,0 on the test machines; the desktop of other systems has no edge.
+#ifdef _WIN32
+constexpr LONG kLeft = 100;
+#else
+constexpr LONG kLeft = 0;
+#endif
+
 TEST(Desktop, TheTopmostWindowUnderAPointAnswersWhatIsSentToIt) {
     const HWND below = platform::OpenTopLevelWindow(
         "below", {"Below", [](UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
                       return static_cast<std::intptr_t>(message + wParam) + lParam;
                   }});
     const HWND above = platform::OpenTopLevelWindow("above", {"Above", {}});
-    ASSERT_TRUE(platform::PlaceTopLevelWindow(below, {-50, 10, 100, 100}));
-    ASSERT_TRUE(platform::PlaceTopLevelWindow(above, {40, 20, 10, 10}));
+    ASSERT_TRUE(platform::PlaceTopLevelWindow(below, {kLeft - 50, 10, 100, 100}));
+    ASSERT_TRUE(platform::PlaceTopLevelWindow(above, {kLeft + 40, 20, 10, 10}));
     EXPECT_EQ(platform::WindowClassName(below), "Below");
     EXPECT_EQ(platform::WindowTitle(above), "above");
 
@@ -62,11 +72,12 @@ TEST(Desktop, TheTopmostWindowUnderAPointAnswersWhatIsSentToIt) {
     } rows[] = {{{-50, 10}, below}, {{49, 109}, below}, {{50, 10}, nullptr}, {{-51, 50}, nullptr},
                 {{40, 20}, above},  {{49, 29}, above},  {{50, 29}, nullptr}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::to_string(row.point.x) + "," + std::to_string(row.point.y));
-        EXPECT_EQ(platform::WindowAtScreenPoint(row.point), row.window);
+        const platform::Point point{kLeft + row.point.x, row.point.y};
+        SCOPED_TRACE(std::to_string(point.x) + "," + std::to_string(point.y));
+        EXPECT_EQ(platform::WindowAtScreenPoint(point), row.window);
     }
     const platform::Point screen = platform::ClientToScreenPoint(below, {5, 6});
-    EXPECT_EQ(screen.x, -45);
+    EXPECT_EQ(screen.x, kLeft - 45);
     EXPECT_EQ(screen.y, 16);
     EXPECT_EQ(platform::SendWindowMessage(below, 0x0805, 2, 3), 0x0805 + 5);
     EXPECT_EQ(platform::SendWindowMessage(above, 0x0805, 0, 0), 0); // no procedure
@@ -76,6 +87,20 @@ TEST(Desktop, TheTopmostWindowUnderAPointAnswersWhatIsSentToIt) {
     EXPECT_EQ(platform::SendWindowMessage(below, 0x0805, 2, 3), 0); // gone
     EXPECT_EQ(platform::WindowTitle(below), "");
     EXPECT_FALSE(platform::PlaceTopLevelWindow(below, {}));
+}
+
+TEST(Desktop, WhatAWindowProcedureThrowsReachesItsSenderOnly) {
+    const HWND window = platform::OpenTopLevelWindow(
+        "thrower", {"Thrower", [](UINT message, std::uintptr_t, std::intptr_t) -> std::intptr_t {
+                        if (message == platform::kUserMessageBase + 1) {
+                            throw std::runtime_error("refused");
+                        }
+                        return 7;
+                    }});
+    EXPECT_THROW(platform::SendWindowMessage(window, platform::kUserMessageBase + 1, 0, 0),
+                 std::runtime_error);
+    EXPECT_EQ(platform::SendWindowMessage(window, platform::kUserMessageBase + 2, 0, 0), 7);
+    platform::CloseTopLevelWindow(window);
 }
 
 TEST(Desktop, GlobalBlocksAreReadWhileLiveAndFreedOnce) {
@@ -113,34 +138,12 @@ TEST(Desktop, ADataObjectHandsOutACopyOfWhatItOffersByRegisteredFormat) {
     EXPECT_TRUE(platform::GlobalRelease(second));
 }
 
-// A target that notes what the drag told it and answers as told.
-class NotingTarget : public COleDropTarget {
-public:
-    DWORD overEffect = platform::kDropEffectCopy;
-    bool throwOnEnter = false;
-    std::vector<std::string> heard;
-
-    DWORD OnDragEnter(HWND, COleDataObject*, DWORD keyState, platform::Point point) override {
-        heard.push_back("enter " + std::to_string(keyState) + " " + std::to_string(point.x));
-        if (throwOnEnter) {
-            throw CUserException();
-        }
-        return platform::kDropEffectNone;
-    }
-    DWORD OnDragOver(HWND, COleDataObject*, DWORD, platform::Point) override {
-        heard.push_back("over");
-        return overEffect;
-    }
-    BOOL OnDrop(HWND, COleDataObject*, DWORD effect, platform::Point) override {
-        heard.push_back("drop " + std::to_string(effect));
-        return TRUE;
-    }
-    void OnDragLeave(HWND) override { heard.push_back("leave"); }
-};
-
 TEST(Desktop, ADragEntersMovesAndIsDroppedOnlyWhereItMayBe) {
     const HWND window = platform::OpenTopLevelWindow("chart");
+    const UINT format = platform::RegisterClipboardFormatName("KPL_TRANSFER_INFO");
+    const std::vector<std::uint8_t> offered{4, 0, 5};
     COleDataObject data;
+    data.SetGlobalData(format, offered);
     EXPECT_FALSE(
         platform::DragOverWindow(window, data, 0, {}, platform::DragEnd::drop).targetFound);
 
@@ -159,15 +162,18 @@ TEST(Desktop, ADragEntersMovesAndIsDroppedOnlyWhereItMayBe) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        NotingTarget target;
+        NotingDropTarget target;
         target.overEffect = row.overEffect;
         target.throwOnEnter = row.throwOnEnter;
+        target.droppedFormat = format;
         ASSERT_TRUE(target.Register(window));
         const auto outcome = platform::DragOverWindow(window, data, 9, {5, 6}, row.end);
         EXPECT_TRUE(outcome.targetFound);
         EXPECT_EQ(target.heard, row.heard);
         EXPECT_EQ(outcome.dropped, row.dropped);
         EXPECT_EQ(outcome.dropResult, row.dropped ? TRUE : FALSE);
+        // The target reads the drag's data where it is dropped.
+        EXPECT_EQ(target.droppedBytes, row.dropped ? offered : std::vector<std::uint8_t>());
     }
     platform::CloseTopLevelWindow(window);
 }

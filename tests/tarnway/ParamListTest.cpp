@@ -1,5 +1,6 @@
 // Parameter lists: order, look-up by name and index, cutting to the caller's
 // buffer, and the walk of TwGetParam.
+#include "support/ParamListHandle.h"
 #include "tw.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,8 @@
 
 namespace {
 
-struct ListDeleter {
-    void operator()(TwParamListData* list) const { TwFreeParamList(list); }
-};
-using List = std::unique_ptr<TwParamListData, ListDeleter>;
-
-List MakeList() {
-    List list(TwCreateParamList());
+ParamListHandle MakeList() {
+    ParamListHandle list(TwCreateParamList());
     EXPECT_TRUE(list);
     EXPECT_TRUE(TwAddStringParam(list.get(), "NAME", "Pump"));
     EXPECT_TRUE(TwAddLongParam(list.get(), "ASPINSTID", 42));
@@ -25,7 +21,7 @@ List MakeList() {
 }
 
 TEST(ParamList, EntriesKeepTheirOrderWithNameTypeAndValue) {
-    const List list = MakeList();
+    const ParamListHandle list = MakeList();
     TwLong count = 0;
     ASSERT_TRUE(TwGetParamCount(list.get(), &count));
     ASSERT_EQ(count, 4);
@@ -68,7 +64,7 @@ TEST(ParamList, EntriesKeepTheirOrderWithNameTypeAndValue) {
 }
 
 TEST(ParamList, FindTakesTheFirstEntryOfTheNameAndChecksItsType) {
-    const List list = MakeList();
+    const ParamListHandle list = MakeList();
     char text[256];
     TwLong number = 0;
     ASSERT_TRUE(TwFindStringParam(list.get(), "NAME", text, 256));
@@ -82,7 +78,7 @@ TEST(ParamList, FindTakesTheFirstEntryOfTheNameAndChecksItsType) {
 }
 
 TEST(ParamList, ValuesAreCutToTheBuffer) {
-    List list(TwCreateParamList());
+    ParamListHandle list(TwCreateParamList());
     const std::string longText(300, 'x');
     const std::string longName(40, 'N');
     ASSERT_TRUE(TwAddStringParam(list.get(), longName.c_str(), longText.c_str()));
@@ -107,7 +103,7 @@ TEST(ParamList, ValuesAreCutToTheBuffer) {
 }
 
 TEST(ParamList, GetParamWalksEveryEntryAndStartsOverAfterTheEnd) {
-    const List list = MakeList();
+    const ParamListHandle list = MakeList();
     char name[256];
     char text[256];
     TwLong number = -7;
@@ -135,7 +131,7 @@ TEST(ParamList, GetParamWalksEveryEntryAndStartsOverAfterTheEnd) {
 }
 
 TEST(ParamList, NullArgumentsAreRefused) {
-    List list(TwCreateParamList());
+    ParamListHandle list(TwCreateParamList());
     TwLong number = 0;
     EXPECT_FALSE(TwAddStringParam(nullptr, "A", "b"));
     EXPECT_FALSE(TwAddStringParam(list.get(), nullptr, "b"));

@@ -1,16 +1,12 @@
 // Requests against a real host database: every answer's shape, the refusals and
 // the reasons they leave among the connection's pending error texts.
 #include "HostFixture.h"
+#include "support/ParamListHandle.h"
 
 #include <map>
 #include <memory>
 
 namespace {
-
-struct ListDeleter {
-    void operator()(TwParamListData* list) const { TwFreeParamList(list); }
-};
-using List = std::unique_ptr<TwParamListData, ListDeleter>;
 
 // An entry as "NAME=value", numbers as "NAME=#value".
 std::vector<std::string> Entries(TwParamList list) {
@@ -52,7 +48,7 @@ protected:
 
     // Runs a request; the entries are (name, text) or, with a leading '#', numbers.
     TW_BOOL Request(const char* requestName, const Strings& entries) {
-        List request(TwCreateParamList());
+        ParamListHandle request(TwCreateParamList());
         for (const auto& entry : entries) {
             const auto eq = entry.find('=');
             const std::string name = entry.substr(0, eq);
@@ -81,7 +77,7 @@ protected:
 
     TwLong m_plant = 0, m_pump = 0, m_structure = 0, m_circuitType = 0;
     TwLong m_structAspect = 0, m_circuit = 0;
-    List m_result;
+    ParamListHandle m_result;
 };
 
 TEST_F(Requests, BasicPropertiesAreARecordList) {
@@ -185,7 +181,7 @@ TEST_F(Requests, AnotherProjectsAspectsAreNotSeen) {
     const TwLong foreign = m_host.AddAspect({m_circuitType, object, "", "", ""});
     EXPECT_FALSE(Request("GET", {"GETDATA=AD", "ASPID=" + Id(foreign)}));
     EXPECT_FALSE(Request("GET", {"GETDATA=BP", "ASP_OF_EO=" + Id(foreign)}));
-    List request(TwCreateParamList());
+    ParamListHandle request(TwCreateParamList());
     TwAddLongParam(request.get(), "ASPINSTID", foreign);
     TwAddStringParam(request.get(), "ASPSTATUS", "Inserted");
     EXPECT_FALSE(TwUpdateAspect(m_handle, request.get()));
@@ -269,7 +265,7 @@ TEST_F(Requests, SiblingAspectsAreFiveEntryRecords) {
 }
 
 TEST_F(Requests, AspectsAreCreatedUpdatedAndUnregistered) {
-    List request(TwCreateParamList());
+    ParamListHandle request(TwCreateParamList());
     TwAddLongParam(request.get(), "ASPTYPEID", m_circuitType);
     TwAddStringParam(request.get(), "ASPINSTDESC", "Project TMX Defaults");
     TwLong object = m_plant;
@@ -304,7 +300,7 @@ TEST_F(Requests, AspectsAreCreatedUpdatedAndUnregistered) {
 
 TEST_F(Requests, RegistrationsKeepTheirIds) {
     auto registerType = [&](const char* name, const char* description) {
-        List request(TwCreateParamList());
+        ParamListHandle request(TwCreateParamList());
         TwAddStringParam(request.get(), "ASPSYSLIB", "eovrnasi.dll");
         TwAddStringParam(request.get(), "ASPTYPENAME", name);
         TwAddStringParam(request.get(), "ASPTYPEDESC", description);
@@ -319,7 +315,7 @@ TEST_F(Requests, RegistrationsKeepTheirIds) {
     EXPECT_EQ(registerType("DBSECTION", "DBSection"), dbs);
 
     auto registerView = [&](TwLong type, const char* view, TwLong* id) {
-        List request(TwCreateParamList());
+        ParamListHandle request(TwCreateParamList());
         TwAddLongParam(request.get(), "ASPTYPEID", type);
         TwAddStringParam(request.get(), "CMDNAME", "OPEN");
         TwAddStringParam(request.get(), "CMDDESC", "&Open");

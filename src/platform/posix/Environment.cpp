@@ -63,10 +63,6 @@ std::string UserDataDirectory() {
     return HomeFolder("XDG_DATA_HOME", "/.local/share");
 }
 
-void AbortProcess() {
-    std::_Exit(3);
-}
-
 std::string LocalTimeText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -95,10 +95,6 @@ std::string UserDataDirectory() {
     return FolderOfVariable("LOCALAPPDATA", "USERPROFILE");
 }
 
-void AbortProcess() {
-    std::_Exit(3);
-}
-
 std::string LocalTimeText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

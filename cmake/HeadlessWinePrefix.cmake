@@ -1,0 +1,12 @@
+# Run by ctest before the Windows tests (cmake -DWINE=... -P): the build's wine prefix
+# takes wine's null display driver, so that windows open without an X display, and the
+# prefix's server is restarted so that no process keeps the driver it started with.
+get_filename_component(wine_folder ${WINE} DIRECTORY)
+find_program(WINESERVER NAMES wineserver64 wineserver PATHS ${wine_folder} /usr/lib/wine REQUIRED)
+execute_process(COMMAND ${WINE} reg add "HKCU\\Software\\Wine\\Drivers" /v Graphics /d null /f
+                RESULT_VARIABLE added OUTPUT_QUIET)
+if(NOT added EQUAL 0)
+  message(FATAL_ERROR "wine could not choose its null display driver (${added})")
+endif()
+execute_process(COMMAND ${WINESERVER} -k)
+execute_process(COMMAND ${WINESERVER} -w)
