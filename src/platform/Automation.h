@@ -1,16 +1,20 @@
 // Automation.h - late-bound automation objects: the dispatch interface, object
 // creation by prog id and the binding of file monikers.
 //
-// A server is found by its prog id the way Windows finds it in the registry: first
-// among the classes registered in this process (tests register fakes there), then
-// in the suite's registration file (AutomationRegistration.h), whose server modules
-// are loaded on first use and stay loaded for the life of the process. A prog id is
-// matched without regard to case against exact ids and against patterns with the
-// wildcards '*' and '?' ("QDL32.ODB.*"); an exact id wins over a pattern, a longer
-// pattern over a shorter one, and among equals the first registered.
+// A server is found by its prog id first among the classes registered in this
+// process (tests register fakes there), then among the system's: on Windows the
+// classes of the registry, which COM creates; elsewhere the suite's registration
+// file (AutomationRegistration.h), whose server modules are loaded on first use and
+// stay loaded for the life of the process. In the process and in the registration
+// file a prog id is matched without regard to case against exact ids and against
+// patterns with the wildcards '*' and '?' ("QDL32.ODB.*"); an exact id wins over a
+// pattern, a longer pattern over a shorter one, and among equals the first
+// registered.
 //
-// A file moniker "path!item" is bound by the server registered for the file type
-// (the ending of the path, ".ODB"), which receives the path and the item.
+// A file moniker "path!item" is bound by the server registered in the process for
+// the file type (the ending of the path, ".ODB"), which receives the path and the
+// item; failing that on Windows by COM (a file moniker and an item moniker),
+// elsewhere by the server the registration file names for the type.
 #pragma once
 
 #include "platform/AutomationVariant.h"
@@ -22,10 +26,11 @@
 #include <string_view>
 #include <vector>
 
+// Windows has these in <windows.h> and <oleauto.h>.
+#ifdef _WIN32
+#include <oleauto.h>
+#else
 using DISPID = LONG;
-
-// Windows has these in <windows.h>.
-#ifndef _WIN32
 using HRESULT = LONG;
 
 inline constexpr HRESULT S_OK = 0;
@@ -46,11 +51,11 @@ inline constexpr bool SUCCEEDED(HRESULT hr) {
 inline constexpr bool FAILED(HRESULT hr) {
     return hr < 0;
 }
-#endif
 
 // What an Invoke asks for.
 inline constexpr WORD DISPATCH_METHOD = 0x1;
 inline constexpr WORD DISPATCH_PROPERTYGET = 0x2;
+#endif
 
 namespace platform {
 
@@ -86,12 +91,13 @@ bool ProgIdMatches(std::string_view pattern, std::string_view progId);
 
 // Creates an object of the class of a prog id. REGDB_E_CLASSNOTREG when no server
 // is registered, CO_E_SERVER_EXEC_FAILURE when the server cannot be loaded or
-// makes no object.
+// makes no object; on Windows any other failure of COM as COM reports it.
 HRESULT CreateObject(const std::string& progId, DispatchPtr* object);
 
 // Binds the display name of a file moniker, "path!item" (the item after the last
 // '!'; none is an empty item). MK_E_SYNTAX for an empty path, MK_E_CANTOPENFILE
-// when the file does not exist, REGDB_E_CLASSNOTREG when no server binds its type.
+// when the file does not exist, REGDB_E_CLASSNOTREG when no server binds its type;
+// a file that COM binds on Windows fails as COM reports it (MK_E_*, STG_E_*, ...).
 HRESULT CoGetObject(const std::string& displayName, DispatchPtr* object);
 
 } // namespace platform

@@ -11,7 +11,9 @@
 //   MonikerFactory=QuendalBindFile           with FileTypes: its ServerMonikerFactory
 //
 // The sections are read at every look-up that finds no class registered in the
-// process, so a changed file takes effect at the next creation.
+// process, so a changed file takes effect at the next creation. The file belongs to
+// the POSIX build: on Windows the registry is the registration, and COM finds the
+// servers there.
 #pragma once
 
 #include "platform/Automation.h"
@@ -44,11 +46,5 @@ bool WriteClassRegistration(const ClassRegistration& registration);
 
 // The classes of the registration file, in file order.
 std::vector<ClassRegistration> ReadClassRegistrations();
-
-// Makes an object through a registered server module (loaded on first use).
-HRESULT CreateRegisteredObject(const ClassRegistration& registration, const std::string& progId,
-                               DispatchPtr* object);
-HRESULT BindRegisteredMoniker(const ClassRegistration& registration, const std::string& path,
-                              const std::string& item, DispatchPtr* object);
 
 } // namespace platform

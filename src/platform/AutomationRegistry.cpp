@@ -1,15 +1,13 @@
 // AutomationRegistry.cpp - object creation by prog id and the binding of file
-// monikers, from the classes of the process and of the registration file.
+// monikers: the classes of the process first, then the system's.
 #include "platform/AsciiText.h"
 #include "platform/Automation.h"
-#include "platform/AutomationRegistration.h"
+#include "platform/AutomationLookup.h"
 #include "platform/File.h"
 
 #include <algorithm>
 #include <climits>
 #include <mutex>
-#include <optional>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -35,9 +33,17 @@ Registry& TheRegistry() {
     return registry;
 }
 
-// How well a pattern matches: -1 not at all; an exact id above every pattern; a
-// longer pattern above a shorter one.
-int MatchRank(std::string_view pattern, std::string_view progId) {
+HRESULT Made(DispatchPtr made, DispatchPtr* object) {
+    if (!made) {
+        return CO_E_SERVER_EXEC_FAILURE;
+    }
+    *object = std::move(made);
+    return S_OK;
+}
+
+} // namespace
+
+int ProgIdMatchRank(std::string_view pattern, std::string_view progId) {
     if (!ProgIdMatches(pattern, progId)) {
         return -1;
     }
@@ -47,20 +53,13 @@ int MatchRank(std::string_view pattern, std::string_view progId) {
     return static_cast<int>(pattern.size());
 }
 
-// The index of the best match among the patterns, the first among equals.
-template <typename Entries, typename PatternOf>
-std::optional<std::size_t> BestMatch(const Entries& entries, PatternOf patternOf,
-                                     std::string_view progId) {
-    std::optional<std::size_t> best;
-    int bestRank = -1;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int rank = MatchRank(patternOf(entries[i]), progId);
-        if (rank > bestRank) {
-            best = i;
-            bestRank = rank;
-        }
+MonikerName SplitMonikerName(const std::string& displayName) {
+    const std::size_t bang = displayName.rfind('!');
+    const std::size_t separator = displayName.find_last_of("\\/");
+    if (bang != std::string::npos && (separator == std::string::npos || bang > separator)) {
+        return {displayName.substr(0, bang), displayName.substr(bang + 1)};
     }
-    return best;
+    return {displayName, {}};
 }
 
 std::string_view ExtensionOf(std::string_view path) {
@@ -72,26 +71,12 @@ std::string_view ExtensionOf(std::string_view path) {
     return path.substr(dot);
 }
 
-bool ListsFileType(const std::string& fileTypes, std::string_view extension) {
-    std::istringstream words(fileTypes);
-    std::string word;
-    while (words >> word) {
-        if (EqualNoCase(word, extension)) {
-            return true;
-        }
+HRESULT CheckMonikerFile(const std::string& path) {
+    if (path.empty()) {
+        return MK_E_SYNTAX;
     }
-    return false;
+    return FileExists(path) ? S_OK : MK_E_CANTOPENFILE;
 }
-
-HRESULT Made(DispatchPtr made, DispatchPtr* object) {
-    if (!made) {
-        return CO_E_SERVER_EXEC_FAILURE;
-    }
-    *object = std::move(made);
-    return S_OK;
-}
-
-} // namespace
 
 bool ProgIdMatches(std::string_view pattern, std::string_view progId) {
     // The usual wildcard walk: on a mismatch, let the last '*' swallow one more
@@ -171,35 +156,17 @@ HRESULT CreateObject(const std::string& progId, DispatchPtr* object) {
     if (factory) {
         return Made(factory(progId), object);
     }
-    const std::vector<ClassRegistration> registered = ReadClassRegistrations();
-    const auto found = BestMatch(
-        registered,
-        [](const ClassRegistration& entry) -> const std::string& { return entry.progIdPattern; },
-        progId);
-    if (!found) {
-        return REGDB_E_CLASSNOTREG;
-    }
-    return CreateRegisteredObject(registered[*found], progId, object);
+    return CreateSystemObject(progId, object);
 }
 
 HRESULT CoGetObject(const std::string& displayName, DispatchPtr* object) {
-    std::string path = displayName;
-    std::string item;
-    const std::size_t bang = displayName.rfind('!');
-    const std::size_t separator = displayName.find_last_of("\\/");
-    if (bang != std::string::npos && (separator == std::string::npos || bang > separator)) {
-        path = displayName.substr(0, bang);
-        item = displayName.substr(bang + 1);
+    const MonikerName name = SplitMonikerName(displayName);
+    if (const HRESULT hr = CheckMonikerFile(name.path); FAILED(hr)) {
+        return hr;
     }
-    if (path.empty()) {
-        return MK_E_SYNTAX;
-    }
-    if (!FileExists(path)) {
-        return MK_E_CANTOPENFILE;
-    }
-    const std::string_view extension = ExtensionOf(path);
+    const std::string_view extension = ExtensionOf(name.path);
     MonikerFactory factory;
-    {
+    if (!extension.empty()) {
         Registry& registry = TheRegistry();
         std::lock_guard lock(registry.mutex);
         for (const FileTypeEntry& entry : registry.fileTypes) {
@@ -210,16 +177,9 @@ HRESULT CoGetObject(const std::string& displayName, DispatchPtr* object) {
         }
     }
     if (factory) {
-        return Made(factory(path, item), object);
+        return Made(factory(name.path, name.item), object);
     }
-    if (!extension.empty()) {
-        for (const ClassRegistration& registration : ReadClassRegistrations()) {
-            if (ListsFileType(registration.fileTypes, extension)) {
-                return BindRegisteredMoniker(registration, path, item, object);
-            }
-        }
-    }
-    return REGDB_E_CLASSNOTREG;
+    return BindSystemMoniker(displayName, name, object);
 }
 
 } // namespace platform

@@ -2,8 +2,10 @@
 //
 // A variant holds a short, a long, a Boolean or a string, or refers to a variable of
 // one of these types (a by-reference argument, which the server writes as an out
-// value). Automation strings carry the caller's 8-bit (Windows-1252) text as it is:
-// client and server share one process and one code page, so nothing is converted.
+// value). Automation strings carry the caller's 8-bit (Windows-1252) text. Between
+// the process's own classes it passes as it is: client and server share one process
+// and one code page. A COM object on Windows speaks UTF-16, so the text is converted
+// from Windows-1252 on the way in and back on the way out (win32/ComDispatch.h).
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -98,6 +98,8 @@ TEST_F(AutomationTest, UnknownClassesAndServersThatMakeNothingFail) {
     EXPECT_EQ(object, nullptr);
 }
 
+#ifndef _WIN32
+// The registration file stands in for the registry, which Windows has itself.
 TEST_F(AutomationTest, RegistrationFileNamesServersAndIsReadBack) {
     const platform::ClassRegistration written{"Q.*", m_suite / "missing.so", "Make", ".ODB .odx",
                                               "Bind"};
@@ -119,6 +121,7 @@ TEST_F(AutomationTest, RegistrationFileNamesServersAndIsReadBack) {
     EXPECT_EQ(platform::CoGetObject(m_suite / "chart.odx!ASIAPI", &object),
               CO_E_SERVER_EXEC_FAILURE);
 }
+#endif
 
 TEST_F(AutomationTest, FileMonikersBindByFileTypeWithTheirItem) {
     std::string boundPath;
@@ -153,9 +156,12 @@ TEST_F(AutomationTest, FileMonikersBindByFileTypeWithTheirItem) {
         EXPECT_EQ(boundPath, c.path);
         EXPECT_EQ(boundItem, c.item);
     }
+#ifndef _WIN32
+    // Windows asks COM, which has its own answer (ComAutomationTest).
     std::ofstream(m_suite / "notes.txt") << "x";
     DispatchPtr object;
     EXPECT_EQ(platform::CoGetObject(m_suite / "notes.txt!A", &object), REGDB_E_CLASSNOTREG);
+#endif
 }
 
 // A driver with public access to its typed calls.

@@ -1,9 +1,13 @@
-// AutomationRegistration.cpp - the suite's registration file of automation servers
-// and the loading of the server modules it names.
+// AutomationRegistration.cpp - the suite's registration file of automation servers,
+// the system's servers of the POSIX build, and the loading of the modules it names.
 #include "platform/AutomationRegistration.h"
+#include "platform/AsciiText.h"
+#include "platform/AutomationLookup.h"
 #include "platform/Environment.h"
 #include "platform/Module.h"
 #include "platform/Profile.h"
+
+#include <sstream>
 
 namespace platform {
 namespace {
@@ -52,6 +56,32 @@ HRESULT TakeOver(Dispatch* made, DispatchPtr* object) {
     return S_OK;
 }
 
+// Makes an object, or binds a file, through a registered server module.
+HRESULT CreateRegisteredObject(const ClassRegistration& registration, const std::string& progId,
+                               DispatchPtr* object) {
+    const auto factory =
+        reinterpret_cast<ServerClassFactory>(ServerFunction(registration, registration.factory));
+    return TakeOver(factory != nullptr ? factory(progId.c_str()) : nullptr, object);
+}
+
+HRESULT BindRegisteredMoniker(const ClassRegistration& registration, const std::string& path,
+                              const std::string& item, DispatchPtr* object) {
+    const auto factory = reinterpret_cast<ServerMonikerFactory>(
+        ServerFunction(registration, registration.monikerFactory));
+    return TakeOver(factory != nullptr ? factory(path.c_str(), item.c_str()) : nullptr, object);
+}
+
+bool ListsFileType(const std::string& fileTypes, std::string_view extension) {
+    std::istringstream words(fileTypes);
+    std::string word;
+    while (words >> word) {
+        if (EqualNoCase(word, extension)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string ClassRegistrationFile() {
@@ -93,18 +123,28 @@ std::vector<ClassRegistration> ReadClassRegistrations() {
     return registrations;
 }
 
-HRESULT CreateRegisteredObject(const ClassRegistration& registration, const std::string& progId,
-                               DispatchPtr* object) {
-    const auto factory =
-        reinterpret_cast<ServerClassFactory>(ServerFunction(registration, registration.factory));
-    return TakeOver(factory != nullptr ? factory(progId.c_str()) : nullptr, object);
+HRESULT CreateSystemObject(const std::string& progId, DispatchPtr* object) {
+    const std::vector<ClassRegistration> registered = ReadClassRegistrations();
+    const auto found = BestMatch(
+        registered,
+        [](const ClassRegistration& entry) -> const std::string& { return entry.progIdPattern; },
+        progId);
+    if (!found) {
+        return REGDB_E_CLASSNOTREG;
+    }
+    return CreateRegisteredObject(registered[*found], progId, object);
 }
 
-HRESULT BindRegisteredMoniker(const ClassRegistration& registration, const std::string& path,
-                              const std::string& item, DispatchPtr* object) {
-    const auto factory = reinterpret_cast<ServerMonikerFactory>(
-        ServerFunction(registration, registration.monikerFactory));
-    return TakeOver(factory != nullptr ? factory(path.c_str(), item.c_str()) : nullptr, object);
+HRESULT BindSystemMoniker(const std::string&, const MonikerName& name, DispatchPtr* object) {
+    const std::string_view extension = ExtensionOf(name.path);
+    if (!extension.empty()) {
+        for (const ClassRegistration& registration : ReadClassRegistrations()) {
+            if (ListsFileType(registration.fileTypes, extension)) {
+                return BindRegisteredMoniker(registration, name.path, name.item, object);
+            }
+        }
+    }
+    return REGDB_E_CLASSNOTREG;
 }
 
 } // namespace platform
