@@ -23,11 +23,6 @@ function(eovrn_add_tests name dir)
   # levels (GoogleTest's macros are most of the build). The library under test keeps the
   # configuration's optimisation.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O0>)
-  # Eight test files compile as one: GoogleTest's headers and instantiations are then
-  # compiled once for the eight, which takes the test programs' build from about 530 to
-  # 190 CPU seconds. Names local to a test file must therefore differ from those of the
-  # other files of its folder; what two files share goes to tests/support/.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "EOVRN_BIN_DIR=${CMAKE_BINARY_DIR}/bin")

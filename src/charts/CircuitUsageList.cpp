@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kListFile = "CiStatus.txt";
 // One Varnel node name a line, kept by the Varnel tool as nodes come and go.
 constexpr const char* kNodeListFile = "nodes.dat";
-constexpr UINT kPlainBox = MB_ICONEXCLAMATION;
+constexpr UINT kUsageListBox = MB_ICONEXCLAMATION;
 constexpr const char* kEditorNotStarted = "Brennik Editor could not be started.";
 constexpr LONG kCircuitTypeNo = 2;
 constexpr LONG kNodeTypeNo = 1;
@@ -116,19 +116,19 @@ BOOL CVRNIMapping::WriteCircuitUsageList(const std::string& project, const std::
         file.emplace(path, platform::FileAccess::write, platform::FileShare::denyNone,
                      platform::FileCreation::createAlways);
     } catch (const CFileException&) {
-        SessionBox("Unable open file " + path + ".dat ", kPlainBox);
+        SessionBox("Unable open file " + path + ".dat ", kUsageListBox);
         return FALSE;
     }
     WriteText(*file, ListHead(project));
     if (!ListCircuitsNotLocated(*file)) {
-        SessionBox("GetCircuitNoLocate was not successfully", kPlainBox);
+        SessionBox("GetCircuitNoLocate was not successfully", kUsageListBox);
     }
     if (!ListLocatedCircuits(project, root, *file)) {
-        SessionBox("GetCircuitLocateInNode was not successfully", kPlainBox);
+        SessionBox("GetCircuitLocateInNode was not successfully", kUsageListBox);
     }
     file->Close();
     if (!m_IProjectAdmin.ShowFile(path)) {
-        SessionBox(kEditorNotStarted, kPlainBox);
+        SessionBox(kEditorNotStarted, kUsageListBox);
         return FALSE;
     }
     return TRUE;
@@ -156,7 +156,7 @@ BOOL CVRNIMapping::ListLocatedCircuits(const std::string& project, const std::st
                                        platform::File& file) {
     const std::string path = ProjectFolder(root, project) + "\\" + kNodeListFile;
     if (!platform::FileExists(path)) {
-        SessionBox("File  " + path + " does not exist ", kPlainBox);
+        SessionBox("File  " + path + " does not exist ", kUsageListBox);
         return TRUE;
     }
     std::vector<std::uint8_t> content;
@@ -168,7 +168,7 @@ BOOL CVRNIMapping::ListLocatedCircuits(const std::string& project, const std::st
     }
     for (const std::string& node : platform::TextLines(content)) {
         if (!ListCircuitsOfNode(node, file)) {
-            SessionBox("Can't find Node " + node + "  ", kPlainBox);
+            SessionBox("Can't find Node " + node + "  ", kUsageListBox);
         }
     }
     return TRUE;
@@ -201,7 +201,8 @@ BOOL CVRNIMapping::ListCircuitsOfNode(const std::string& nodeName, platform::Fil
         }
         const CMapParam* nodeRecord = FindNodeRecord(m_MapList, nodeName);
         if (nodeRecord == nullptr) {
-            SessionBox("Cannot execute GetEobAspInstIDFromMap for NODE successfully", kPlainBox);
+            SessionBox("Cannot execute GetEobAspInstIDFromMap for NODE successfully",
+                       kUsageListBox);
             return FALSE;
         }
         const std::optional<HostAspect> node = ReadHostAspect(m_Host, nodeRecord->m_lAspInstId);

@@ -8,14 +8,6 @@
 #include "common/EOOptions.h"
 #include "common/ResourceIds.h"
 
-namespace {
-
-void LogText(const std::string& text) {
-    WriteLog(LOG_TEXT, "%s", text.c_str());
-}
-
-} // namespace
-
 BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::int16_t symbolCount,
                                        LONG element, const std::string& instanceName,
                                        LONG aspInstId, const DBElementList* dbElements) {

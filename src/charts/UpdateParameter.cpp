@@ -26,10 +26,6 @@ std::string Switch(BOOL on) {
     return GLoadString(on ? IDS_SWITCH_ON : IDS_SWITCH_OFF);
 }
 
-void LogText(const std::string& text) {
-    WriteLog(LOG_TEXT, "%s", text.c_str());
-}
-
 std::string LogFilePath() {
     return GetTempDirectory() + "\\" + GLoadString(IDS_LOG_FILE);
 }

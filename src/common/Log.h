@@ -15,6 +15,10 @@ BOOL ReadLogSwitch();
 int OpenLogFile();
 BOOL WriteLog(int kind, const char* format, ...) __attribute__((format(printf, 2, 3)));
 BOOL WriteLogTime();
+// A line of text in the log.
+inline BOOL LogText(const std::string& text) {
+    return WriteLog(LOG_TEXT, "%s", text.c_str());
+}
 void CloseLogFile();
 
 void ReadTraceSwitch();

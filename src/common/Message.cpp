@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kSourcePath = "common\\Message.cpp";
+constexpr const char* kMessageSource = "common\\Message.cpp";
 // Room the arguments of a message may add to its format.
 constexpr std::size_t kArgumentSlack = 2551;
 
@@ -108,15 +108,15 @@ int GMessageBox(CWinApp* app, UINT id, UINT type, int helpId, BOOL numbered, va_
     try {
         GLoadString(id, format);
     } catch (const CException& e) {
-        GReportException(kSourcePath, __LINE__, e);
-        GFatalError(kSourcePath, __LINE__, static_cast<int>(id), 0, 0);
+        GReportException(kMessageSource, __LINE__, e);
+        GFatalError(kMessageSource, __LINE__, static_cast<int>(id), 0, 0);
     }
     std::string text;
     try {
         text = FormatMessage(format, args);
     } catch (const std::bad_alloc&) {
-        GReportException(kSourcePath, __LINE__, CMemoryException());
-        GFatalError(kSourcePath, __LINE__, static_cast<int>(id), 0, 0);
+        GReportException(kMessageSource, __LINE__, CMemoryException());
+        GFatalError(kMessageSource, __LINE__, static_cast<int>(id), 0, 0);
     }
 
     // The framework's box takes its title from the application name, so the name
@@ -131,8 +131,8 @@ int GMessageBox(CWinApp* app, UINT id, UINT type, int helpId, BOOL numbered, va_
         app->m_pszAppName = appName;
     }
     if (result == 0) {
-        GReportException(kSourcePath, __LINE__, CMemoryException());
-        GFatalErrorSystemModal(kSourcePath, __LINE__, static_cast<int>(id), 0, 0);
+        GReportException(kMessageSource, __LINE__, CMemoryException());
+        GFatalErrorSystemModal(kMessageSource, __LINE__, static_cast<int>(id), 0, 0);
     }
     return result;
 }

@@ -6,7 +6,7 @@
 #include <new>
 
 namespace {
-constexpr const char* kSourcePath = "common\\ReportExceptions.cpp";
+constexpr const char* kReportExceptionsSource = "common\\ReportExceptions.cpp";
 }
 
 BOOL RunReportingExceptions(const std::function<BOOL()>& work,
@@ -14,9 +14,9 @@ BOOL RunReportingExceptions(const std::function<BOOL()>& work,
     try {
         return work();
     } catch (const CException& e) {
-        GReportException(kSourcePath, __LINE__, e);
+        GReportException(kReportExceptionsSource, __LINE__, e);
     } catch (const std::bad_alloc&) {
-        GReportException(kSourcePath, __LINE__, CMemoryException());
+        GReportException(kReportExceptionsSource, __LINE__, CMemoryException());
     }
     if (cleanUp) {
         cleanUp();

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// The size of the buffers the host's text values are read into.
+inline constexpr int kTwTextSize = 256;
+
 class CTwConnection {
 public:
     CTwConnection() = default;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kTextSize = 256;
 constexpr int kForwardSize = 512;
 
 } // namespace
@@ -56,8 +55,8 @@ void CTwConnection::AddLong(const char* name, LONG value) {
 }
 
 BOOL CTwConnection::FindResultString(const char* name, std::string& text) {
-    char buffer[kTextSize];
-    if (!TwFindStringParam(m_hResult, name, buffer, kTextSize)) {
+    char buffer[kTwTextSize];
+    if (!TwFindStringParam(m_hResult, name, buffer, kTwTextSize)) {
         return FALSE;
     }
     text = buffer;
@@ -122,15 +121,15 @@ BOOL CTwConnection::SendRequest(const char* requestName, PendingTexts pending) {
 
 // The host's pending texts, newest first, each in a plain box of the application.
 void CTwConnection::ShowPendingTexts() {
-    char text[kTextSize];
-    while (TwErrorTextGetLast(m_hTw, text, kTextSize - 1)) {
+    char text[kTwTextSize];
+    while (TwErrorTextGetLast(m_hTw, text, kTwTextSize - 1)) {
         AfxMessageBox(text, MB_OK);
     }
 }
 
 void CTwConnection::DiscardPendingTexts() {
-    char text[kTextSize];
-    while (TwErrorTextGetLast(m_hTw, text, kTextSize - 1)) {
+    char text[kTwTextSize];
+    while (TwErrorTextGetLast(m_hTw, text, kTwTextSize - 1)) {
     }
 }
 

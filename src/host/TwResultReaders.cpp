@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kNameSize = 32;
-constexpr int kTextSize = 256;
 
 } // namespace
 
@@ -34,8 +33,8 @@ BOOL CTwConnection::NextResultEntry(std::string& name, std::string& text, LONG& 
         value = number;
         text = std::to_string(number);
     } else if (type == TW_TYPE_STRING) {
-        char textBuffer[kTextSize];
-        if (!TwGetStringParam(m_hResult, m_nResultIndex, textBuffer, kTextSize)) {
+        char textBuffer[kTwTextSize];
+        if (!TwGetStringParam(m_hResult, m_nResultIndex, textBuffer, kTwTextSize)) {
             return FALSE;
         }
         text = textBuffer;

@@ -105,19 +105,17 @@ DispatchLookup::Outcome DispatchLookup::Walk(const MapFileContent& content, LONG
 
 namespace {
 
-constexpr std::uint32_t kNone = MapIndex::kNone;
-
 // The first record of the aspect type with the instance id where a walk would stop
 // for it: one whose type number is not negative.
 std::uint32_t FirstStop(const MapIndex& index, LONG typeId, LONG instId) {
-    for (std::uint32_t at = index.FirstOfInstance(instId); at != kNone;
+    for (std::uint32_t at = index.FirstOfInstance(instId); at != MapIndex::kNone;
          at = index.NextOfInstance(at)) {
         const MapIndex::Numbers& record = index.NumbersOf(at);
         if (record.typeId == typeId && record.typeNo >= 0) {
             return at;
         }
     }
-    return kNone;
+    return MapIndex::kNone;
 }
 
 } // namespace
@@ -135,12 +133,12 @@ DispatchLookup::Outcome DispatchLookup::Look(const MapIndex& index, LONG srcInst
     const std::uint32_t excess = index.FirstExcessDefaults(typeId);
     Outcome outcome = Outcome::instanceMissing;
     std::uint32_t end = lastOfType;
-    if (lastOfType == kNone) {
+    if (lastOfType == MapIndex::kNone) {
         outcome = Outcome::typeMissing;
-    } else if (excess != kNone && excess <= stopAt) {
+    } else if (excess != MapIndex::kNone && excess <= stopAt) {
         outcome = Outcome::tooManyDefaults;
         end = excess;
-    } else if (stopAt != kNone) {
+    } else if (stopAt != MapIndex::kNone) {
         outcome = Outcome::found;
         end = stopAt;
         itFound = index.At(stopAt);
@@ -154,18 +152,19 @@ DispatchLookup::Outcome DispatchLookup::Look(const MapIndex& index, LONG srcInst
         return outcome;
     }
     const MapIndex::TypeSoFar& soFar = index.SoFar(end);
-    if (soFar.lastTypeName != kNone) {
+    if (soFar.lastTypeName != MapIndex::kNone) {
         strAspTypeName = index.Record(soFar.lastTypeName).m_strName;
     }
     lTypeNo = index.NumbersOf(end).typeNo;
     // The walk leaves at the excess record before it takes its type number or its
     // placement into W.
     const std::uint32_t taken = outcome == Outcome::tooManyDefaults ? soFar.previous : end;
-    if (taken != kNone) {
+    if (taken != MapIndex::kNone) {
         W->m_lAspTypeNo = index.NumbersOf(taken).typeNo;
         const std::uint32_t placed = index.SoFar(taken).lastInstance;
         const std::optional<MapRecordView> record =
-            placed == kNone ? std::nullopt : std::optional(MapRecordView(index.Record(placed)));
+            placed == MapIndex::kNone ? std::nullopt
+                                      : std::optional(MapRecordView(index.Record(placed)));
         TakePlacement(record ? &*record : nullptr);
     }
     return outcome;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNone = MapIndex::kNone;
-
 // The records of one aspect instance id, or of one name: what they share, and their
 // chain in the index.
 struct InstanceKey {
@@ -40,7 +38,8 @@ template <typename Key, typename Also>
 CMapList::const_iterator FindMatch(const CMapList& list, const MapIndex* index, const Key& key,
                                    Also also, int skip = 0) {
     if (index) {
-        for (std::uint32_t at = key.First(*index); at != kNone; at = key.Next(*index, at)) {
+        for (std::uint32_t at = key.First(*index); at != MapIndex::kNone;
+             at = key.Next(*index, at)) {
             if (also(index->Record(at)) && skip-- == 0) {
                 return index->At(at);
             }
@@ -65,7 +64,7 @@ const CMapParam* FindRecord(const CMapList& list, const MapIndex* index, const K
 const CMapParam* FirstOfType(const CMapList& list, const MapIndex* index, LONG typeId) {
     if (index) {
         const std::uint32_t at = index->FirstOfType(typeId);
-        return at == kNone ? nullptr : &index->Record(at);
+        return at == MapIndex::kNone ? nullptr : &index->Record(at);
     }
     for (const auto& record : list) {
         if (record->m_lAspTypeId == typeId) {

@@ -8,6 +8,7 @@
 
 #include "chart/ChartFile.h"
 #include "chart/ChartPaths.h"
+#include "platform/AsciiText.h"
 #include "platform/File.h"
 
 #include <algorithm>
@@ -18,13 +19,6 @@ namespace {
 
 constexpr const char* kValuesSection = "Specification";
 constexpr const char* kAdministration = "Administration";
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 void Set(ObjectValues& objectValues, const std::string& key, const std::string& value) {
     for (auto& [k, v] : objectValues) {
@@ -74,7 +68,9 @@ std::vector<std::string> ObjectFiles(const ProjectTree& tree, ObjectKind kind,
 std::string Renamed(const std::string& file, const std::string& from, const std::string& to) {
     const std::size_t dot = file.rfind('.');
     const std::string stem = file.substr(0, dot);
-    return EqualNoCase(stem, from) ? to + (dot == std::string::npos ? "" : file.substr(dot)) : file;
+    return platform::EqualNoCase(stem, from)
+               ? to + (dot == std::string::npos ? "" : file.substr(dot))
+               : file;
 }
 
 void CopyOne(const std::string& from, const std::string& to) {

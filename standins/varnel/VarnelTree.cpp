@@ -2,6 +2,7 @@
 #include "VarnelTree.h"
 
 #include "VarnelFailure.h"
+#include "platform/AsciiText.h"
 #include "platform/File.h"
 
 #include <algorithm>
@@ -12,13 +13,6 @@ namespace {
 
 std::string Join(const std::string& folder, const std::string& name) {
     return folder + "\\" + name;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::string StemOf(const std::string& file) {
@@ -122,7 +116,7 @@ std::vector<std::string> ProjectTree::Objects(ObjectKind kind) const {
     std::vector<std::string> names;
     if (kind == ObjectKind::node) {
         for (const std::string& entry : platform::FindFiles(Join(NodesDir(), "*"))) {
-            if (!EqualNoCase(entry, "pr_ci") && !EqualNoCase(entry, "pr_tc") &&
+            if (!platform::EqualNoCase(entry, "pr_ci") && !platform::EqualNoCase(entry, "pr_tc") &&
                 HasObject(kind, entry)) {
                 names.push_back(entry);
             }

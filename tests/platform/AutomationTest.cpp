@@ -2,6 +2,7 @@
 #include "platform/AutomationDriver.h"
 #include "platform/AutomationRegistration.h"
 #include "platform/AutomationServer.h"
+#include "support/OpenDispatchDriver.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
 
@@ -165,13 +166,6 @@ TEST_F(AutomationTest, FileMonikersBindByFileTypeWithTheirItem) {
 }
 
 // A driver with public access to its typed calls.
-class Driver : public COleDispatchDriver {
-public:
-    using COleDispatchDriver::GetLongProperty;
-    using COleDispatchDriver::GetStringProperty;
-    using COleDispatchDriver::InvokeBoolMethod;
-};
-
 class Server : public platform::TableDispatch {
 public:
     Server()
@@ -203,7 +197,7 @@ public:
 };
 
 TEST(AutomationDriver, CallsGoThroughOrFailWithTheReason) {
-    Driver driver;
+    OpenDispatchDriver driver;
     std::string out;
     EXPECT_FALSE(
         driver.InvokeBoolMethod(5, {Variant::String("a"), Variant::Long(1), Variant::Ref(out)}));
@@ -248,7 +242,7 @@ TEST(AutomationDriver, CallsGoThroughOrFailWithTheReason) {
 
 TEST_F(AutomationTest, DriverCreatesByProgIdAndReleasesOnFailure) {
     platform::RegisterClassFactory("A.B.C", Makes("exact"));
-    Driver driver;
+    OpenDispatchDriver driver;
     ASSERT_TRUE(driver.CreateDispatch("A.B.C"));
     EXPECT_TRUE(driver.IsAttached());
     EXPECT_FALSE(driver.CreateDispatch("Nobody.Here"));

@@ -6,6 +6,7 @@
 #include "platform/AutomationDriver.h"
 #include "platform/AutomationServer.h"
 #include "support/InProcessComServer.h"
+#include "support/OpenDispatchDriver.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,20 +22,13 @@ namespace {
 constexpr const char* kProgId = "EOVRN.ComTest.Object";
 
 // A driver with public access to its typed calls.
-class Driver : public COleDispatchDriver {
-public:
-    using COleDispatchDriver::GetLongProperty;
-    using COleDispatchDriver::GetStringProperty;
-    using COleDispatchDriver::InvokeBoolMethod;
-};
-
 class ComAutomationTest : public ::testing::Test {
 protected:
     InProcessComServer m_server{L"EOVRN.ComTest.Object"};
 };
 
 TEST_F(ComAutomationTest, CallsCarryValuesBothWaysInWindows1252) {
-    Driver driver;
+    OpenDispatchDriver driver;
     ASSERT_TRUE(driver.CreateDispatch(kProgId)) << std::hex << driver.LastCallError();
 
     const struct {
@@ -91,7 +85,7 @@ TEST_F(ComAutomationTest, CallsCarryValuesBothWaysInWindows1252) {
 }
 
 TEST_F(ComAutomationTest, FailedCallsAnswerWhatTheObjectSaid) {
-    Driver driver;
+    OpenDispatchDriver driver;
     ASSERT_TRUE(driver.CreateDispatch(kProgId));
     std::string echoed = "kept";
     const struct {
@@ -140,7 +134,7 @@ TEST_F(ComAutomationTest, TheObjectGoesWithItsLastReference) {
     second.reset();
     EXPECT_EQ(InProcessComServer::LiveObjects(), 0);
 
-    Driver driver;
+    OpenDispatchDriver driver;
     ASSERT_TRUE(driver.CreateDispatch(kProgId));
     ASSERT_TRUE(driver.CreateDispatch(kProgId));
     EXPECT_EQ(InProcessComServer::LiveObjects(), 1);
@@ -155,7 +149,7 @@ TEST_F(ComAutomationTest, ClassesOfTheProcessComeBeforeTheRegistry) {
                  return Variant::Long(-5);
              }}});
     });
-    Driver driver;
+    OpenDispatchDriver driver;
     ASSERT_TRUE(driver.CreateDispatch(kProgId));
     EXPECT_EQ(driver.GetLongProperty(comtest::kCount, 0), -5);
     EXPECT_EQ(InProcessComServer::LiveObjects(), 0);
