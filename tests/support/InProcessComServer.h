@@ -5,6 +5,8 @@
 // that COM finds it as it finds any registered class.
 #pragma once
 
+#include "platform/win32/ComObject.h"
+
 #include <ole2.h>
 
 #include <array>
@@ -84,28 +86,11 @@ private:
     static std::array<HKEY, 2> ClassesRoots() { return {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}; }
     std::wstring ProgIdKey() const { return L"Software\\Classes\\" + m_progId; }
 
-    class Object final : public IDispatch {
+    class Object final : public platform::win32::ComObject<IDispatch> {
     public:
         Object() { ++LiveObjects(); }
-        ~Object() { --LiveObjects(); }
+        ~Object() override { --LiveObjects(); }
 
-        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-            if (iid != IID_IUnknown && iid != IID_IDispatch) {
-                *object = nullptr;
-                return E_NOINTERFACE;
-            }
-            *object = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
-        ULONG STDMETHODCALLTYPE Release() override {
-            const ULONG left = --m_references;
-            if (left == 0) {
-                delete this;
-            }
-            return left;
-        }
         HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
             *count = 0;
             return S_OK;
@@ -192,9 +177,6 @@ private:
                 return DISP_E_MEMBERNOTFOUND;
             }
         }
-
-    private:
-        ULONG m_references = 1;
     };
 
     // Lives as long as the server; COM's references to it do not own it.
