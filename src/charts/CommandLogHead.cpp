@@ -12,3 +12,8 @@ void WriteCommandLogHead(const CommandLogHead& head) {
     WriteLog(LOG_TEXT, "    View = %s", head.view.c_str());
     WriteLog(LOG_TEXT, "  Target Object Name = %s", head.targetObject.c_str());
 }
+
+void WriteTargetAspectType(bool nodeChart, const std::string& aspectTypeName) {
+    WriteLog(LOG_TEXT, "    Target Aspect Type = %s\n\n",
+             nodeChart ? "Node Control Software" : aspectTypeName.c_str());
+}

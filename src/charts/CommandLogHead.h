@@ -17,3 +17,6 @@ struct CommandLogHead {
 };
 
 void WriteCommandLogHead(const CommandLogHead& head);
+// The line after the head that names the target's aspect type: the node's own when the
+// command works in a node's chart, else the aspect type's name.
+void WriteTargetAspectType(bool nodeChart, const std::string& aspectTypeName);

@@ -50,11 +50,7 @@ BOOL CVRNIMapping::VRNIGenerateDB(int multiTarget, const std::string& project,
 
     WriteLog(LOG_ENTER, "VRNIGenerateDB");
     WriteCommandLogHead({project, eoName, aspectTypeName, "Generate DB", view, nodeName});
-    if (IsView(view, IDS_FUNCTION_CHART_VIEW)) {
-        WriteLog(LOG_TEXT, "    Target Aspect Type = %s\n\n", aspectTypeName.c_str());
-    } else {
-        WriteLog(LOG_TEXT, "    Target Aspect Type = Node Control Software\n\n");
-    }
+    WriteTargetAspectType(!IsView(view, IDS_FUNCTION_CHART_VIEW), aspectTypeName);
 
     if (!IsView(view, IDS_NODE_FUNCTION_CHART_VIEW)) {
         return GenerateDBInOwnChart(multiTarget, project, root, aspInstId, name);

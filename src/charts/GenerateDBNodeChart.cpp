@@ -73,11 +73,7 @@ BOOL CVRNIMapping::SwitchOnVirtualConnections() {
 
 BOOL CVRNIMapping::InstantiateTCNFC(LONG sectionId, const DBElementList& elements,
                                     const std::string& nodeName) {
-    WriteLog(LOG_ENTER, "InstantiateTCNFC");
-    auto leave = [](BOOL result) {
-        WriteLog(LOG_LEAVE, "InstantiateTCNFC");
-        return result;
-    };
+    const LoggedCall call("InstantiateTCNFC");
     CEOOptions options;
     options.SetPath(m_strProjectRoot, m_strProject);
     // The host gives at most as many elements as a 16-bit count holds.
@@ -89,18 +85,18 @@ BOOL CVRNIMapping::InstantiateTCNFC(LONG sectionId, const DBElementList& element
         std::string typeCircuit;
         if (!FindNameByAspInstId(id, typeCircuit)) {
             LoggedMessage(GErrorMessage, IDM_TC_NAME_NOT_IN_MAP);
-            return leave(FALSE);
+            return call.Leave(FALSE);
         }
         WriteLog(LOG_TEXT, "\n    Type Circuit Name = %s ", typeCircuit.c_str());
         std::int16_t symbolCount = 0;
         LONG context = 0;
         if (!m_IQDL.BuildSymbolContext(typeCircuit, "DBTC", symbolCount, context)) {
             ReportDBTCContextFailure(typeCircuit);
-            return leave(FALSE);
+            return call.Leave(FALSE);
         }
         std::string instanceName;
         if (!m_SymbolValues.MakeInstanceName(id, options, instanceName, 2)) {
-            return leave(FALSE);
+            return call.Leave(FALSE);
         }
         WriteLog(LOG_TEXT, "    Instance Name = %s \n\n", instanceName.c_str());
         WriteLog(LOG_TEXT,
@@ -127,7 +123,7 @@ BOOL CVRNIMapping::InstantiateTCNFC(LONG sectionId, const DBElementList& element
             }
             if (ProcessReferenceSymbol(context, m_IQDL.GetSymbName(), m_IQDL.SymbValue(), aspect,
                                        counters) == SymbolStep::abort) {
-                return leave(FALSE);
+                return call.Leave(FALSE);
             }
         }
         QdlAutomation::ElementValues values;
@@ -139,7 +135,7 @@ BOOL CVRNIMapping::InstantiateTCNFC(LONG sectionId, const DBElementList& element
             TraceMessage("\n m_IQDL.CreateElement for DBTC Failed");
             if (!ReportQdlFailure(
                     GFormatMessage(IDM_DB_TC_INSTANCE_NOT_INSERTED, instanceName.c_str()))) {
-                return leave(FALSE);
+                return call.Leave(FALSE);
             }
             continue;
         }
@@ -154,7 +150,7 @@ BOOL CVRNIMapping::InstantiateTCNFC(LONG sectionId, const DBElementList& element
     // the tool cannot save leaves the map as it was.
     if (!ReadAgainMapFile(FALSE)) {
         LoggedMessage(GErrorMessage, IDM_CHART_LOCK_ESCAPE);
-        return leave(FALSE);
+        return call.Leave(FALSE);
     }
     if (!m_IQDL.PrepareSaveODB()) {
         // Its failure is read and left: SaveODB reports what matters.
@@ -167,16 +163,16 @@ BOOL CVRNIMapping::InstantiateTCNFC(LONG sectionId, const DBElementList& element
         TraceMessage("\n m_IQDL.SaveODB Failed");
         ++m_nProblems;
         LoggedMessage(GErrorMessage, IDM_ODB_NOT_SAVED);
-        return leave(FALSE);
+        return call.Leave(FALSE);
     }
     WriteLog(LOG_TEXT, "\n        SaveODB for DB Section is OK\n\n");
     const BOOL recorded = RecordDBTCInstances(sectionId, elements.ids, nodeName);
     ReleaseHeldMapLock();
     if (!recorded) {
         LoggedMessage(GErrorMessage, IDM_CHART_LOCK_ESCAPE);
-        return leave(FALSE);
+        return call.Leave(FALSE);
     }
-    return leave(TRUE);
+    return call.Leave(TRUE);
 }
 
 void CVRNIMapping::ReportDBTCContextFailure(const std::string& typeCircuit) {

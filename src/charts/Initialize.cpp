@@ -151,7 +151,7 @@ void InitializeRun::WriteHeader(const char* flowHeading) {
     const bool generateDB = m_call.mode == InitializeMode::generateDB;
     WriteCommandLogHead({m_call.project, m_call.name, m_call.aspectTypeName,
                          generateDB ? "See above" : "Initialize", m_call.view, m_targetNode, true});
-    WriteLog(LOG_TEXT, "    Target Aspect Type = %s", "Node Control Software\n\n");
+    WriteTargetAspectType(true, "");
     WriteLog(LOG_TEXT, "%s", flowHeading);
 }
 

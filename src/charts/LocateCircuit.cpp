@@ -89,11 +89,7 @@ void LocateRun::OpenLog(const std::string& project, const std::string& eoName,
     m.m_bBatchMode = IsBatchMode();
     m_logOpened = true;
     WriteCommandLogHead({project, eoName, aspectTypeName, "Generate PC", view, targetNode});
-    if (typeNo == TYPE_NODE) {
-        WriteLog(LOG_TEXT, "    Target Aspect Type = Node Control Software\n\n");
-    } else {
-        WriteLog(LOG_TEXT, "    Target Aspect Type = %s\n\n", aspectTypeName.c_str());
-    }
+    WriteTargetAspectType(typeNo == TYPE_NODE, aspectTypeName);
     WriteLog(LOG_ENTER, "VRNILocateCircuit");
 }
 

@@ -11,16 +11,12 @@
 BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::int16_t symbolCount,
                                        LONG element, const std::string& instanceName,
                                        LONG aspInstId, const DBElementList* dbElements) {
-    WriteLog(LOG_ENTER, "UpdateParOneCircuit");
-    auto leave = [](BOOL result) {
-        WriteLog(LOG_LEAVE, "UpdateParOneCircuit");
-        return result;
-    };
+    const LoggedCall call("UpdateParOneCircuit");
     CEOOptions options;
     options.SetPath(m_strProjectRoot, m_strProject);
     std::string madeName;
     if (!m_SymbolValues.MakeInstanceName(aspInstId, options, madeName)) {
-        return leave(FALSE);
+        return call.Leave(FALSE);
     }
     // The name the instances get; what was passed in says what kind of call this is.
     const std::string name = options.GetAbsRefDesInstanceName() > 0 ? madeName : instanceName;
@@ -81,7 +77,7 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
                     m_strCircuit.c_str());
         if (element != 0 && !m_IQDL.SaveODB()) {
             GErrorMessage(IDM_ODB_NOT_SAVED, MB_OK);
-            return leave(FALSE);
+            return call.Leave(FALSE);
         }
     }
 
@@ -115,14 +111,14 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
                 ++m_nProblems;
                 LoopMessage(m_bBatchMode, GErrorMessage, IDM_SYMBOL_NAME_FAILED,
                             LoopLogging::whenBatch);
-                return leave(FALSE);
+                return call.Leave(FALSE);
             }
             if (more == 0) {
                 break;
             }
             if (ProcessReferenceSymbol(handle, m_IQDL.GetSymbName(), m_IQDL.SymbValue(), aspect,
                                        counters) == SymbolStep::abort) {
-                return leave(FALSE);
+                return call.Leave(FALSE);
             }
         }
 
@@ -131,7 +127,7 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
             WriteLog(LOG_TEXT, "\n          TC No = %d   is not stored  -OK \n\n",
                      counters.ordinal);
             if (!ReportQdlFailure(GLoadString(IDM_QDL_TC_UPDATE_FAILED))) {
-                return leave(FALSE);
+                return call.Leave(FALSE);
             }
         }
         if (stored && element != 0) {
@@ -141,7 +137,7 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
             if (newName != oldName && !m_IQDL.UpdateInstanceName(handle, newName)) {
                 LoopMessage(m_bBatchMode, GErrorMessage, IDM_INSTANCE_NAME_NOT_UPDATED,
                             LoopLogging::always, newName.c_str());
-                return leave(FALSE);
+                return call.Leave(FALSE);
             }
             if (!m_bPageBreakDefaults && !m_strPageBreakHeadline.empty() &&
                 m_strPageBreakControl != "-") {
@@ -151,19 +147,19 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
         if (element == 0 && instanceName != " " && aspect.aspInstId != aspInstId) {
             std::string dbName;
             if (!m_SymbolValues.MakeInstanceName(aspect.aspInstId, options, dbName, 2)) {
-                return leave(FALSE);
+                return call.Leave(FALSE);
             }
             if (!m_IQDL.UpdateInstanceName(handle, dbName)) {
                 LoopMessage(m_bBatchMode, GErrorMessage, IDM_INSTANCE_NAME_NOT_UPDATED,
                             LoopLogging::always, dbName.c_str());
-                return leave(FALSE);
+                return call.Leave(FALSE);
             }
             m_IQDL.SaveODB();
             std::string node, item, recorded;
             if (!FindCircuitPlace(aspect.aspInstId, node, item, recorded) ||
                 !UpdateMapRecord(aspect.aspInstId, node, "0", dbName, 6)) {
                 GWarningMessage(IDM_CHART_LOCK_ESCAPE, MB_OK);
-                return leave(FALSE);
+                return call.Leave(FALSE);
             }
             m_IQDL.FindInstance(dbName, 0, handle, count);
         }
@@ -191,8 +187,8 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
         ++m_nProblems;
         LogText(GLoadString(IDM_ODB_NOT_SAVED));
         GErrorMessage(IDM_ODB_NOT_SAVED, MB_OK);
-        return leave(FALSE);
+        return call.Leave(FALSE);
     }
     WriteLog(LOG_TEXT, "\n        SaveODB is OK\n\n");
-    return leave(TRUE);
+    return call.Leave(TRUE);
 }

@@ -66,11 +66,7 @@ BOOL CVRNIMapping::VRNIUpdateParameter(int multiTarget, const std::string& proje
 
     WriteLog(LOG_ENTER, "VRNIUpdateParameter");
     WriteCommandLogHead({project, eoName, aspectTypeName, "Update Parameter", view, nodeName});
-    if (IsView(view, IDS_FUNCTION_CHART_VIEW)) {
-        WriteLog(LOG_TEXT, "    Target Aspect Type = %s\n\n", aspectTypeName.c_str());
-    } else {
-        WriteLog(LOG_TEXT, "    Target Aspect Type = Node Control Software\n\n");
-    }
+    WriteTargetAspectType(!IsView(view, IDS_FUNCTION_CHART_VIEW), aspectTypeName);
 
     BOOL result = TRUE;
     switch (typeNo) {

@@ -15,6 +15,20 @@ BOOL ReadLogSwitch();
 int OpenLogFile();
 BOOL WriteLog(int kind, const char* format, ...) __attribute__((format(printf, 2, 3)));
 BOOL WriteLogTime();
+// A call's enter record, written when it is made, and its leave record, written with
+// the result the call hands back: `return call.Leave(FALSE);`.
+class LoggedCall {
+public:
+    explicit LoggedCall(const char* name) : m_name(name) { WriteLog(LOG_ENTER, "%s", m_name); }
+    BOOL Leave(BOOL result) const {
+        WriteLog(LOG_LEAVE, "%s", m_name);
+        return result;
+    }
+
+private:
+    const char* m_name;
+};
+
 // A line of text in the log.
 inline BOOL LogText(const std::string& text) {
     return WriteLog(LOG_TEXT, "%s", text.c_str());
