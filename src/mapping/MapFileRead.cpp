@@ -92,10 +92,17 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
     }
     if (changing) {
         // Two changers may both have found no lock file; only one of them gets the
-        // exclusive open at a time. The wait lets the one that got it first create
-        // its lock file, so that the later one finds it here and gives up instead of
-        // both going on.
-        Sleep(m_dwLockRaceWait);
+        // exclusive open at a time, and it creates its lock file before it lets the
+        // open go. So the later one, once it has the open, finds that lock file here
+        // and gives up instead of both going on. Clients that wait a second between
+        // the open and this look (m_dwLockRaceWait) hold the open all that time, and
+        // no lock file can appear or go while any changer holds it: the look gives
+        // the same answer with the wait as without, for them and for us. No wait is
+        // needed where the exclusive open excludes, which the platform's sharing
+        // modes promise on every system we build for.
+        if (m_dwLockRaceWait != 0) {
+            Sleep(m_dwLockRaceWait);
+        }
         if (platform::FileExists(m_szLockFileName)) {
             return FALSE;
         }

@@ -101,8 +101,10 @@ public:
     BOOL IsNotInserted(LONG lAspInstId) const;
 
     // How long a changer waits, after opening the map, before it looks for a rival's
-    // lock file once more (milliseconds). Tests shorten it.
-    DWORD m_dwLockRaceWait = 1000;
+    // lock file once more (milliseconds). None: the look straight after the exclusive
+    // open already sees any rival that got there first (ReadAgainMapFile says why).
+    // Tests set a second to act as clients that still wait.
+    DWORD m_dwLockRaceWait = 0;
     // How long a retry question that nobody answered waits before the next try
     // (milliseconds): a run without a person gives another client that long to finish
     // before it asks again, a bounded number of times. Tests shorten it.
