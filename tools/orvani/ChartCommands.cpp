@@ -11,6 +11,9 @@
 #include "chart/ChartFile.h"
 #include "chart/ChartListing.h"
 #include "chart/ChartPaths.h"
+#include "chart/ChartPicture.h"
+#include "platform/AsciiText.h"
+#include "platform/File.h"
 #include "platform/Path.h"
 
 #include <CLI/CLI.hpp>
@@ -160,12 +163,34 @@ void Show(const ChartTarget& target, quendal::ChartKind kind, const std::string&
     }
 }
 
+// The chart as a picture: SVG on standard output, or written to `output`, as an HTML
+// page around the drawing when its name ends in ".html". The title names the project
+// and the object, not the suite's folder, so that one chart draws the same anywhere.
+void Draw(const ChartTarget& target, quendal::ChartKind kind, const std::string& object,
+          const std::string& output) {
+    const quendal::Chart chart =
+        quendal::ReadChartFile(quendal::ChartFile(target.root, target.project, kind, object));
+    const std::string title = target.project + " " + object;
+    const bool page = output.size() > 5 &&
+                      platform::EqualNoCase(output.substr(output.size() - 5), ".html");
+    const std::string picture =
+        page ? quendal::ChartHtmlPage(chart, title) : quendal::ChartSvg(chart, title);
+    if (output.empty()) {
+        std::cout << picture;
+        return;
+    }
+    platform::ReplaceFileContent(output, picture.data(), picture.size());
+    std::cout << "Drew the " << quendal::ChartKindWord(kind) << " chart of " << object << " ("
+              << chart.elements.size() << " instances) in " << output << "\n";
+}
+
 struct ChartArguments {
     std::string kind;
     std::string object;
     std::string second;
     std::string third;
     std::string name;
+    std::string output;
     int program = 0;
     bool db = false;
     bool circuit = false;
@@ -223,6 +248,17 @@ void AddChartCommands(CLI::App& app, CommandContext& context) {
     set->add_option("--program", a->program, "the PC program it is in (0: any)");
     set->callback(run([a](const ChartTarget& target) {
         Set(target, KindNamed(a->kind), a->object, a->second, a->program, a->assignments);
+    }));
+
+    auto* draw = chart->add_subcommand(
+        "draw", "draw a chart as SVG (node charts in their PC program columns)");
+    draw->add_option("KIND", a->kind, "node, circuit or typecircuit")->required();
+    draw->add_option("OBJECT", a->object)->required();
+    draw->add_option("-o,--output", a->output,
+                     "the file to write (an HTML page when it ends in .html); "
+                     "default: standard output");
+    draw->callback(run([a](const ChartTarget& target) {
+        Draw(target, KindNamed(a->kind), a->object, a->output);
     }));
 
     auto* show = chart->add_subcommand("show", "show a chart");

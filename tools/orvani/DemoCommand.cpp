@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <iostream>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -124,6 +125,11 @@ MappedObject Mapped(const SuiteSettings& settings, const std::string& project,
     return {};
 }
 
+// The node chart as a picture in the suite's folder "pictures", named for the step.
+void DrawNodeChart(const std::string& where, const std::string& node, const std::string& step) {
+    Run(where, {"chart", "draw", "node", node, "-o", where + "/pictures/" + node + "-" + step + ".svg"});
+}
+
 // Generate DB on a DB section with two DB elements: the nodes' and the section's
 // control designations say which node owns the section; the DB type circuit
 // instances appear in that node's chart, the map records them, and Initialize takes
@@ -164,6 +170,7 @@ void RunGenerateDB(const std::string& where, const Suite& suite, const std::stri
          node.name + ", named and valued from the host, and recorded in the map");
     Run(where, {"call", "EOVRNGenerateDB", aspect[0], aspect[1], aspect[2]});
     Run(where, {"chart", "show", "node", node.name});
+    DrawNodeChart(where, node.name, "after-generate-db");
     Run(where, {"map", "show"});
     Step("Initialize on DATA takes the instances out of the chart and clears the records");
     Run(where, {"call", "EOVRNInitialize", aspect[0], aspect[1], aspect[2]});
@@ -233,6 +240,23 @@ int RunDemo(const std::string& folder) {
     Step("Quendal: the circuit placed in the chart of node " + node.name + " at PC program 3");
     Run(where, {"chart", "locate", node.name, "CONVEYOR", "PC3", "--name", "K1_Belt"});
     Run(where, {"chart", "show", "node", node.name});
+    platform::CreateDirectories(where + "/pictures");
+    DrawNodeChart(where, node.name, "after-locate");
+
+    Step("Two circuits dragged from the host onto the chart of node " + node.name +
+         " at x = 150, PC program 2: the first at PC2, the next at PC2.1 in sequence");
+    for (const auto& [object, description, customer, designation] :
+         {std::tuple{"VALVE", "Valve", "K2", "A2"}, std::tuple{"MIXER", "Mixer", "K3", "A3"}}) {
+        Run(where, {"host", "object", "add", object, "--parent", project});
+        Run(where, {"aspect", "add", object, "Circuit", "--desc", description, "--prefix", "=",
+                    "--relrefdes", designation});
+        Run(where, {"host", "customerid", "add", object, "--name", customer, "--prefix", "=",
+                    "--relrefdes", designation});
+        Run(where, {"chart", "define", object, "--circuit", "finstance="});
+    }
+    Run(where, {"drag", "--node", node.name, "--at", "150,40", "VALVE", "MIXER"});
+    Run(where, {"chart", "show", "node", node.name});
+    DrawNodeChart(where, node.name, "after-drag");
 
     const std::string aspect[] = {"ASPTYPEID:=" + std::to_string(node.aspectTypeId),
                                   "ASPINSTID:=" + std::to_string(node.aspectId)};
