@@ -14,6 +14,7 @@
 #include "objects/ObjectCreateCall.h"
 #include "objects/ObjectCreateDataFiles.h"
 #include "objects/ObjectCreateReimport.h"
+#include "platform/AsciiText.h"
 #include "platform/File.h"
 
 namespace {
@@ -42,6 +43,7 @@ BOOL CVRNIMapping::VRNICreate(const std::string& strProject, const std::string& 
     // Cleared before anything can fail, so that no earlier call's results linger.
     m_strNewObjectName.clear();
     m_bDeclined = FALSE;
+    m_bObjectMade = FALSE;
     ObjectCreateCall call(strProject, strProjectRoot, strEOName, strAspInstDescr, nAspTypeNo,
                           attributes);
     if (!call.options.SetPath(strProjectRoot, strProject))
@@ -90,16 +92,18 @@ BOOL CVRNIMapping::CreateVarnelObject(const ObjectCreateCall& call, const Object
 
     // Only an object that was copied out of the help project goes by the "Name" it
     // had there; every other one by the name Varnel gave it.
-    const bool copied = !generated && !call.Name().empty() && call.bReimport;
-    if (generated || call.Name().empty()) {
+    const bool empty = generated || call.Name().empty();
+    const bool copied = !empty && call.bReimport;
+    const std::string& asked = empty ? name : call.Name();
+    // A type circuit that is there already is left as it is by Varnel; it is not
+    // this call's to take away again.
+    const bool wasThere = platform::FileExists(
+        ObjectIniFilePath(call.strProjectRoot, call.strProject, kind.nAspTypeNo, asked));
+    if (empty) {
         if (!CreateEmptyObject(call, kind, name))
             return FALSE;
         if (m_bDeclined)
             return TRUE;
-        if (generated && !WriteNewNumber(kind.nAspTypeNo, call.options)) {
-            GErrorMessage(IDM_LAST_NUMBER_NOT_WRITTEN, MB_OK, call.strProject.c_str());
-            return FALSE;
-        }
     } else if (!(call.bReimport ? ReimportObject(call, kind) : ImportObject(call, kind))) {
         return FALSE;
     }
@@ -111,16 +115,35 @@ BOOL CVRNIMapping::CreateVarnelObject(const ObjectCreateCall& call, const Object
         if (m_strNewObjectName.empty())
             m_strNewObjectName = name;
     }
-    if (call.bReimport && !WriteBulkData(call.options, call.strProject, "0"))
+    if (wasThere && platform::EqualNoCase(m_strNewObjectName, asked))
+        m_bObjectMade = FALSE;
+    // From here on a failure takes the new object away again, so that the next try
+    // can make it under the same name.
+    const auto discard = [&] {
+        if (m_bObjectMade)
+            DiscardNewObject(call.strProject, call.strProjectRoot, m_strNewObjectName,
+                             kind.nAspTypeNo);
+        m_bObjectMade = FALSE;
         return FALSE;
-    return NewObjectNameIsFree(call, kind);
+    };
+    if (generated && !WriteNewNumber(kind.nAspTypeNo, call.options)) {
+        GErrorMessage(IDM_LAST_NUMBER_NOT_WRITTEN, MB_OK, call.strProject.c_str());
+        return discard();
+    }
+    if (call.bReimport && !WriteBulkData(call.options, call.strProject, "0"))
+        return discard();
+    if (!NewObjectNameIsFree(call, kind))
+        return discard();
+    return TRUE;
 }
 
 // The plain create method: an empty object named `strName`.
 BOOL CVRNIMapping::CreateEmptyObject(const ObjectCreateCall& call, const ObjectKind& kind,
                                      const std::string& strName) {
-    if ((m_IProjectAdmin.*kind.create)(call.strProject, call.strProjectRoot, strName))
+    if ((m_IProjectAdmin.*kind.create)(call.strProject, call.strProjectRoot, strName)) {
+        m_bObjectMade = TRUE;
         return TRUE;
+    }
     return AcceptRefusal(*this);
 }
 
