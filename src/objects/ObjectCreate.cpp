@@ -51,14 +51,27 @@ BOOL CVRNIMapping::VRNICreate(const std::string& strProject, const std::string& 
     call.bReimport = attributes[ATTR_DATA5] == kReimportMark;
 
     // A name from the host becomes a folder or file name of the project: it must not
-    // lead out of it. Checked before anything is written or asked of Varnel.
+    // lead out of it. The node a circuit is inserted in goes into the mapping record,
+    // and the chart commands later open that node's files by it. Checked before
+    // anything is written or asked of Varnel.
     const ObjectKind* kind = FindObjectKind(nAspTypeNo);
-    if (kind && !call.Name().empty() && !IsPlainFileName(call.Name())) {
-        GErrorMessage(IDM_NAME_LEAVES_PROJECT, MB_OK, call.Name().c_str());
-        return FALSE;
+    const std::string& nodeName = attributes[ATTR_NODE_NAME];
+    for (const std::string* pathName : {&call.Name(), &nodeName}) {
+        if (kind && !pathName->empty() && *pathName != "0" && !IsPlainFileName(*pathName)) {
+            GErrorMessage(IDM_NAME_LEAVES_PROJECT, MB_OK, pathName->c_str());
+            return FALSE;
+        }
     }
     if (call.bReimport) {
+        // A re-import needs the help project an export made: without it nothing can
+        // be copied back, and its root must not go into the roots list either.
         call.strExportRoot = ExportRootOf(call.DataFolder());
+        if (call.strExportRoot.empty() ||
+            !platform::DirectoryExists(ProjectFolder(call.strExportRoot, kHelpProjectName))) {
+            GErrorMessage(IDM_DATA_FOLDER_MISSING, MB_OK, call.DataFolder().c_str(),
+                          call.Name().c_str());
+            return FALSE;
+        }
         if (!AddExportRoot(call.strExportRoot) || !WriteBulkData(call.options, strProject, "1"))
             return FALSE;
     }
