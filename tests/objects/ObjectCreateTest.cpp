@@ -298,21 +298,25 @@ TEST_F(ObjectCreateTest, ReimportCopiesFromTheHelpProjectAndListsItsRoot) {
     ASSERT_TRUE(Create("EO", 3));
     EXPECT_TRUE(LibraryBoxes().empty());
 
-    // A node that cannot be copied back.
-    m_attributes[ATTR_NAME] = "N9";
-    m_attributes[ATTR_DATA4] = exportRoot + "\\EOVRN\\N9";
-    EXPECT_FALSE(Create("EO", 1));
-    ASSERT_EQ(LibraryBoxes().size(), 1u);
-    EXPECT_EQ(LibraryBoxes()[0].text, "Cannot copy object between project \"eovrn\" and \"P\". "
-                                      "Probably node with name \"N9\" already exists.");
-    EXPECT_EQ(Option("EOOptions", "BulkData"), "1");
-    // A type circuit that is neither copied nor in the project is no shared one.
-    m_attributes[ATTR_NAME] = "T9";
-    m_attributes[ATTR_DATA4] = exportRoot + "\\EOVRN\\T9";
-    EXPECT_FALSE(Create("EO", 3));
-    ASSERT_EQ(LibraryBoxes().size(), 2u);
-    EXPECT_EQ(LibraryBoxes()[1].text, "Cannot copy object between project \"eovrn\" and \"P\". "
-                                      "Probably type circuit with name \"T9\" already exists.");
+    // A node that cannot be copied back, and a type circuit that is neither copied
+    // nor in the project, so no shared one.
+    const struct {
+        const char* name;
+        int type;
+        const char* kind;
+    } missing[] = {{"N9", 1, "node"}, {"T9", 3, "type circuit"}};
+    for (const auto& c : missing) {
+        SCOPED_TRACE(c.name);
+        m_attributes[ATTR_NAME] = c.name;
+        m_attributes[ATTR_DATA4] = exportRoot + "\\EOVRN\\" + c.name;
+        const std::size_t shown = LibraryBoxes().size();
+        EXPECT_FALSE(Create("EO", c.type));
+        ASSERT_EQ(LibraryBoxes().size(), shown + 1);
+        EXPECT_EQ(LibraryBoxes().back().text,
+                  "Cannot copy object between project \"eovrn\" and \"P\". Probably " +
+                      std::string(c.kind) + " with name \"" + c.name + "\" already exists.");
+        EXPECT_EQ(Option("EOOptions", "BulkData"), "1");
+    }
 }
 
 TEST_F(ObjectCreateTest, ReimportStopsWhenTheRootsListCannotBeRead) {
