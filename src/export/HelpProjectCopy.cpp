@@ -4,6 +4,8 @@
 
 #include "platform/File.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
