@@ -24,3 +24,9 @@ std::string ProjectFilePath(const std::string& projectRoot, const std::string& p
 // project P itself, or is only referred to from another project.
 std::string TypeCircuitFilePath(const std::string& projectRoot, const std::string& project,
                                 const std::string& typeCircuit);
+
+// The ini file that Varnel keeps for object N of type number 1 (a node:
+// R\P\nodes\N\N.ini), 2 (a circuit: R\P\nodes\pr_ci\cidata\N.ini) or 3 (a type
+// circuit, as above); it is there as long as the object is. Empty for other numbers.
+std::string ObjectIniFilePath(const std::string& projectRoot, const std::string& project,
+                              long typeNo, const std::string& name);

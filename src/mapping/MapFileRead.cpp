@@ -62,6 +62,17 @@ void CVRNIMapping::ReplaceMapList(std::vector<std::uint8_t> content,
     m_MapFileHeld = identity;
 }
 
+BOOL CVRNIMapping::AwaitNoLockFile() {
+    mapfile::RetryQuestion retry(m_strHostTitle, IDM_LOCK_FILE_EXISTS, m_szFileName,
+                                 m_dwRetryPause);
+    while (platform::FileExists(m_szLockFileName)) {
+        if (!retry.Ask()) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
 void CVRNIMapping::Serialize(CArchive& ar) {
     SerializeMapList(ar, m_MapList);
 }
@@ -70,12 +81,8 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
     TraceMessage("ReadAgainMapFile: ich bin IN ReadAgainMapFile");
     const bool changing = !bReadOnly;
     if (changing) {
-        mapfile::RetryQuestion retry(m_strHostTitle, IDM_LOCK_FILE_EXISTS, m_szFileName,
-                                     m_dwRetryPause);
-        while (platform::FileExists(m_szLockFileName)) {
-            if (!retry.Ask()) {
-                return FALSE;
-            }
+        if (!AwaitNoLockFile()) {
+            return FALSE;
         }
         TraceMessage("ReadAgainMapFile: ich bin vor GetStatus");
     }

@@ -87,6 +87,11 @@ public:
                          const std::string& strPCProgItem, const std::string& strInstanceName,
                          int nMode);
     BOOL AddAspectTypeRecord(LONG lAspTypeId, LONG lAspTypeNo, const std::string& strName);
+    // Whether the map could be changed now, asked before a command makes an object
+    // whose record the map must then take: another client's lock file is waited for
+    // (question 196) and the exclusive sharing lock tried once (question 193, or the
+    // reason this user cannot change the map, shown). Takes no lock and keeps none.
+    BOOL MapCanBeChanged();
     void Serialize(CArchive& ar); // m_MapList in the mapping file's form
 
     BOOL FindAspTypeName(LONG lAspTypeId, std::string& strName) const;
@@ -250,10 +255,14 @@ public:
     // Varnel name of the object now behind the aspect, unless m_bDeclined is set
     // (Varnel declined, the aspect is to be removed again).
     std::string m_strNewObjectName;
-    // Deletes again the copy `name` that a copy command made, when the command cannot
-    // finish and no record of the list names it.
-    void DiscardCopy(const std::string& project, const std::string& root, const std::string& name,
-                     LONG typeNo);
+    // Whether that object was made by this call: not a project, nor a type circuit
+    // that was there already and is only referred to.
+    BOOL m_bObjectMade = FALSE;
+    // Deletes again the object `name` that a create or copy command made, when the
+    // command cannot finish and no record of the list names it: an object that no
+    // aspect reaches would keep its name from the next try.
+    void DiscardNewObject(const std::string& project, const std::string& root,
+                          const std::string& name, LONG typeNo);
 
     // The command workers, each built by the subsystem it belongs to. Arguments in
     // the order the dispatcher gives them; `name` and the placement strings come from
@@ -486,8 +495,14 @@ private:
     BOOL AppendReference(std::unique_ptr<CMapParam> record, const std::string& name,
                          LONG aspInstId);
     BOOL UnregisterDeclinedAspect(LONG aspInstId);
+    // The object the worker made for the call goes again: its record could not be
+    // added.
+    void DiscardUnrecordedObject(const MappingCall& call, LONG typeNo);
     // Deletes the lock file, when there is one.
     void ReleaseMapLock();
+    // While another client's lock file is there: its retry question; FALSE when the
+    // user gives up waiting.
+    BOOL AwaitNoLockFile();
     // Deletes the lock file only when this object made it: a worker that takes the
     // lock itself may fail before or after taking it.
     void ReleaseHeldMapLock();

@@ -20,6 +20,7 @@ bool IsRule(const std::string& rule) {
 }
 
 TwLong InsertCustomerId(Database& db, TwLong objectId, const CustomerId& customerId) {
+    store::RequireOneLine(customerId.name, "an engineering object's name");
     Statement insert(db, "INSERT INTO basic_properties (object_id, kind_id, name, prefix, "
                          "rel_ref_des, description) SELECT ?1, id, ?2, ?3, ?4, ?5 "
                          "FROM property_kinds WHERE description = 'Customer ID'");

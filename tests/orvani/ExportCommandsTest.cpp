@@ -103,6 +103,39 @@ protected:
         return records;
     }
 
+    // Each type exported `times` times into the export folder, then imported into
+    // project COPY of another suite: the two projects hold the same aspects, records
+    // and files.
+    void ExportAndImportElsewhere(int times) {
+        for (int time = 0; time < times; ++time) {
+            for (const char* type : exportedTypes) {
+                const OrvaniResult result = Orvani({"export", type, exportFolder});
+                ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+                EXPECT_NE(result.err.find("number of errors detected: 0"), std::string::npos)
+                    << "export " << time + 1 << " of " << type << "\n"
+                    << result.err;
+            }
+        }
+        const std::string other = scratch / "other";
+        Run({"setup", other});
+        Run({"--suite", other, "project", "create", "COPY"});
+        for (const char* type : exportedTypes) {
+            Run({"--suite", other, "import", exportFolder + "/" + type + ".csv"});
+        }
+
+        EXPECT_EQ(Aspects(other, "COPY"), Aspects(suite, "PLANT"));
+        const fs::path from = fs::path(suite) / "projects" / "PLANT" / "nodes";
+        const fs::path to = fs::path(other) / "projects" / "COPY" / "nodes";
+        for (const std::string object : {"PUMP/", "pr_ci/cidata/", "pr_tc/tcdata/"}) {
+            SCOPED_TRACE(object);
+            const Files files = FilesBelow(from, object);
+            EXPECT_GE(files.size(), 2U);
+            EXPECT_EQ(FilesBelow(to, object), files);
+        }
+        EXPECT_EQ(FilesBelow(to, "PUMP/pcdata").size(), 2U);
+        EXPECT_EQ(ObjectRecords(other), ObjectRecords(suite));
+    }
+
     const char* exportedTypes[3] = {"Node Control Software", "Circuit", "Type Circuit"};
     TemporaryFolder scratch;
     ScopedEnvironment environment;
@@ -112,28 +145,20 @@ protected:
 
 TEST_F(ExportCommands, ExportedObjectsArriveInAnotherSuiteWithTheirFilesAndAttributes) {
     MakePlant();
-    for (const char* type : exportedTypes) {
-        Run({"export", type, exportFolder});
-    }
-    const std::string other = scratch / "other";
-    Run({"setup", other});
-    Run({"--suite", other, "project", "create", "COPY"});
-    for (const char* type : exportedTypes) {
-        Run({"--suite", other, "import", exportFolder + "/" + type + ".csv"});
-    }
-
-    EXPECT_EQ(Aspects(other, "COPY"), Aspects(suite, "PLANT"));
-    const fs::path from = fs::path(suite) / "projects" / "PLANT" / "nodes";
-    const fs::path to = fs::path(other) / "projects" / "COPY" / "nodes";
-    for (const std::string object : {"PUMP/", "pr_ci/cidata/", "pr_tc/tcdata/"}) {
-        SCOPED_TRACE(object);
-        const Files files = FilesBelow(from, object);
-        EXPECT_GE(files.size(), 2U);
-        EXPECT_EQ(FilesBelow(to, object), files);
-    }
-    EXPECT_EQ(FilesBelow(to, "PUMP/pcdata").size(), 2U);
+    ExportAndImportElsewhere(1);
     EXPECT_EQ(ObjectRecords(suite).size(), 3U);
-    EXPECT_EQ(ObjectRecords(other), ObjectRecords(suite));
+}
+
+TEST_F(ExportCommands, ExportingTwiceIntoOneFolderLosesNothing) {
+    MakePlant();
+    for (const char* object : {"Gate", "Fan", "Valve"}) {
+        Run({"host", "object", "add", object, "--parent", "PLANT"});
+        Run({"aspect", "add", object, "Circuit", "--desc", std::string(object) + " circuit"});
+    }
+    Run({"host", "object", "add", "Mixer", "--parent", "PLANT"});
+    Run({"aspect", "add", "Mixer", "Type Circuit", "--desc", "mixing"});
+    ExportAndImportElsewhere(2);
+    EXPECT_EQ(ObjectRecords(suite).size(), 7U);
 }
 
 TEST_F(ExportCommands, CancelledExportWritesTheHeaderOnly) {
@@ -198,7 +223,9 @@ TEST_F(ExportCommands, ProjectImportRenamesTheArrivedProject) {
     fs::remove(saved / "PLANT.INI");
     const OrvaniResult noOptions = Orvani({"project", "import", saved.string(), "PLANT3"});
     EXPECT_EQ(noOptions.exitCode, 1);
-    EXPECT_TRUE(fs::exists(fs::path(suite) / "projects" / "PLANT3" / "PLANT3.map"));
+    // The map has its old name again, so that the import can be repeated.
+    EXPECT_TRUE(fs::exists(fs::path(suite) / "projects" / "PLANT3" / "PLANT.map"));
+    EXPECT_FALSE(fs::exists(fs::path(suite) / "projects" / "PLANT3" / "PLANT3.map"));
 }
 
 } // namespace
