@@ -78,4 +78,32 @@ TEST_F(LocateCircuitCommands, ANodesCircuitsArePlacedRecordedAndMarkedInserted) 
     EXPECT_FALSE(std::filesystem::exists(suite + "/projects/PLANT/PLANT.lck"));
 }
 
+// An instance of BELT that no record knows, as a run killed between saving the chart
+// and recording leaves it: the next Locate takes it out before placing BELT under its
+// name, so that Initialize afterwards leaves nothing of BELT in the chart.
+TEST_F(LocateCircuitCommands, AnInstanceNoRecordKnowsIsTakenOutByTheNextLocate) {
+    ASSERT_EQ(Orvani({"chart", "locate", "PUMP", "BELT", "PC2", "--name", "K1_Belt"}).exitCode, 0);
+    const auto instances = [this] {
+        const std::string chart = Orvani({"chart", "show", "node", "PUMP"}).out;
+        std::size_t count = 0;
+        for (std::size_t at = chart.find(" CI BELT "); at != std::string::npos;
+             at = chart.find(" CI BELT ", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    ASSERT_EQ(instances(), 1u);
+    const OrvaniResult located = Locate("3", "3");
+    EXPECT_EQ(located.exitCode, 0) << located.out << located.err;
+    EXPECT_EQ(instances(), 1u);
+    EXPECT_TRUE(Holds(Orvani({"map", "show"}).out, "3\t2\t3\tBELT\tPUMP\tPC12\tK1_Belt"));
+    EXPECT_TRUE(Holds(ReadText(scratch / "parqdl.log"),
+                      "(K1_Belt)        -OK, Unrecorded Instance Taken Out of the Chart"));
+    environment.Set("EOVRN_UI_ANSWERS", "Yes");
+    const OrvaniResult initialized = Orvani({"call", "EOVRNInitialize", "ASPTYPEID:=3",
+                                             "ASPINSTID:=3", "VIEWNAME=NODE_FUNCTION_CHART"});
+    EXPECT_EQ(initialized.exitCode, 0) << initialized.out << initialized.err;
+    EXPECT_EQ(instances(), 0u);
+}
+
 } // namespace
