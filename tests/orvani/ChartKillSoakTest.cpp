@@ -57,31 +57,12 @@ private:
 
 class ChartKillSoak : public ::testing::Test {
 protected:
-    // Project PLANT: node PUMP (aspect 2, ==A1) with the circuits BELT (aspect 3, K1
-    // "Belt") and FAN (aspect 4, K2 "Fan").
+    // Project PLANT: node PUMP (aspect 2) with the circuits BELT (aspect 3, K1_Belt)
+    // and FAN (aspect 4, K2_Fan).
     void SetUp() override {
         UseScratchSuite(environment, scratch, suite);
         environment.Set("TEMP", scratch.Path());
-        for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
-                 {"setup", suite},
-                 {"project", "create", "PLANT"},
-                 {"host", "object", "add", "PUMP", "--parent", "PLANT"},
-                 {"aspect", "add", "PUMP", "Node Control Software"},
-                 {"host", "object", "add", "BELT", "--parent", "PUMP"},
-                 {"aspect", "add", "BELT", "Circuit", "--desc", "Belt", "--prefix", "=",
-                  "--relrefdes", "A1"},
-                 {"host", "object", "add", "FAN", "--parent", "PUMP"},
-                 {"aspect", "add", "FAN", "Circuit", "--desc", "Fan", "--prefix", "=",
-                  "--relrefdes", "A2"},
-                 {"host", "customerid", "add", "BELT", "--name", "K1", "--prefix", "=",
-                  "--relrefdes", "A1"},
-                 {"host", "customerid", "add", "FAN", "--name", "K2", "--prefix", "=",
-                  "--relrefdes", "A2"},
-                 {"host", "designation", "set", "2", "==", "DOT_SEP", "==A1"},
-                 {"host", "designation", "set", "3", "==", "DOT_SEP", "==A1.B1.PC12"},
-                 {"host", "designation", "set", "4", "==", "DOT_SEP", "==A1.F1.PC13"},
-                 {"chart", "define", "BELT", "--circuit", "finstance="},
-                 {"chart", "define", "FAN", "--circuit", "finstance="}}) {
+        for (const std::vector<std::string>& step : PumpWithBeltAndFan(suite)) {
             const auto run = RunOrvani(scratch, step);
             ASSERT_EQ(run.exitCode, 0) << step[0] << " " << run.out << run.err;
         }

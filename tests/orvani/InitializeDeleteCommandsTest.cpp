@@ -19,15 +19,7 @@ protected:
     // PC1 as K2_Mix and placed there in the node chart.
     void SetUp() override {
         UseScratchSuite(environment, scratch, suite);
-        for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
-                 {"setup", suite},
-                 {"project", "create", "PLANT"},
-                 {"host", "object", "add", "PUMP"},
-                 {"host", "object", "add", "MIXER", "--parent", "PUMP"},
-                 {"aspect", "add", "PUMP", "Node Control Software"},
-                 {"aspect", "add", "MIXER", "Circuit", "--attr", "Name=MIXER", "--attr",
-                  "NodeName=PUMP", "--attr", "PCProgItem=PC1", "--attr", "InstanceName=K2_Mix"},
-                 {"chart", "locate", "PUMP", "MIXER", "PC1", "--name", "K2_Mix"}}) {
+        for (const std::vector<std::string>& step : PumpWithLocatedMixer(suite)) {
             const auto run = Orvani(step);
             ASSERT_EQ(run.exitCode, 0) << step[0] << " " << run.out << run.err;
             if (step[0] == "aspect" && step[3] == "Circuit") {

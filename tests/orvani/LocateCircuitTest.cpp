@@ -4,6 +4,7 @@
 // the map and the host.
 #include "support/OrvaniRun.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,26 +16,7 @@ protected:
     void SetUp() override {
         UseScratchSuite(environment, scratch, suite);
         environment.Set("TEMP", scratch.Path());
-        for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
-                 {"setup", suite},
-                 {"project", "create", "PLANT"},
-                 {"host", "object", "add", "PUMP", "--parent", "PLANT"},
-                 {"aspect", "add", "PUMP", "Node Control Software", "--desc", "pump control"},
-                 {"host", "object", "add", "BELT", "--parent", "PUMP"},
-                 {"aspect", "add", "BELT", "Circuit", "--desc", "Belt", "--prefix", "=",
-                  "--relrefdes", "A1"},
-                 {"host", "object", "add", "FAN", "--parent", "PUMP"},
-                 {"aspect", "add", "FAN", "Circuit", "--desc", "(Fan)", "--prefix", "=",
-                  "--relrefdes", "A2"},
-                 {"host", "customerid", "add", "BELT", "--name", "K1", "--prefix", "=",
-                  "--relrefdes", "A1"},
-                 {"host", "customerid", "add", "FAN", "--name", "K2", "--prefix", "=",
-                  "--relrefdes", "A2"},
-                 {"host", "designation", "set", "2", "==", "DOT_SEP", "==A1"},
-                 {"host", "designation", "set", "3", "==", "DOT_SEP", "==A1.B1.PC12"},
-                 {"host", "designation", "set", "4", "==", "DOT_SEP", "==A1.F1.PC12"},
-                 {"chart", "define", "BELT", "--circuit", "finstance="},
-                 {"chart", "define", "FAN", "--circuit", "finstance="}}) {
+        for (const std::vector<std::string>& step : PumpWithBeltAndFan(suite)) {
             const auto run = Orvani(step);
             ASSERT_EQ(run.exitCode, 0) << step[0] << " " << run.out << run.err;
         }
@@ -104,6 +86,44 @@ TEST_F(LocateCircuitCommands, AnInstanceNoRecordKnowsIsTakenOutByTheNextLocate) 
                                              "ASPINSTID:=3", "VIEWNAME=NODE_FUNCTION_CHART"});
     EXPECT_EQ(initialized.exitCode, 0) << initialized.out << initialized.err;
     EXPECT_EQ(instances(), 0u);
+}
+
+// A node chart the tool cannot read: the tool's own reason, naming the file, follows
+// the message of the step that failed, and no command calls itself a success.
+TEST_F(LocateCircuitCommands, AChartTheToolCannotReadIsNamedAndNothingIsCalledASuccess) {
+    ASSERT_EQ(Locate("2", "2").exitCode, 0);
+    std::ofstream(suite + "/projects/PLANT/nodes/PUMP/PUMP.ODB", std::ios::trunc) << "no chart";
+    environment.Set("EOVRN_UI_ANSWERS", "Yes,OK,No");
+    const struct {
+        const char* row;
+        std::vector<std::string> call;
+        const char* failedStep;
+    } rows[] = {
+        {"locate",
+         {"call", "EOVRNLocateCircuit", "ASPTYPEID:=2", "ASPINSTID:=2",
+          "VIEWNAME=NODE_FUNCTION_CHART"},
+         "Could not switch on function to allow virtual connections in Node Mode."},
+        {"update parameter",
+         {"call", "EOVRNUpdateParameter", "ASPTYPEID:=2", "ASPINSTID:=2",
+          "VIEWNAME=NODE_FUNCTION_CHART"},
+         "Switch on VirtualConnectionsInN"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        std::filesystem::remove(scratch / "boxes.jsonl");
+        Orvani(row.call);
+        const std::vector<std::string> boxes = BoxTexts();
+        const auto failed = std::find_if(boxes.begin(), boxes.end(), [&](const std::string& box) {
+            return Holds(box, row.failedStep);
+        });
+        ASSERT_NE(failed, boxes.end());
+        ASSERT_NE(failed + 1, boxes.end());
+        EXPECT_TRUE(Holds(failed[1], "QDL Code: \"11\"")) << failed[1];
+        EXPECT_TRUE(Holds(failed[1], "PUMP.ODB")) << failed[1];
+        for (const std::string& box : boxes) {
+            EXPECT_FALSE(Holds(box, "performed successfully")) << box;
+        }
+    }
 }
 
 } // namespace

@@ -20,17 +20,10 @@ protected:
     // and recorded so; circuit BELT not placed anywhere.
     void SetUp() override {
         UseScratchSuite(environment, scratch, suite);
-        for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
-                 {"setup", suite},
-                 {"project", "create", "PLANT"},
-                 {"host", "object", "add", "PUMP"},
-                 {"host", "object", "add", "MIXER", "--parent", "PUMP"},
-                 {"host", "object", "add", "BELT", "--parent", "PUMP"},
-                 {"aspect", "add", "PUMP", "Node Control Software"},
-                 {"aspect", "add", "MIXER", "Circuit", "--attr", "Name=MIXER", "--attr",
-                  "NodeName=PUMP", "--attr", "PCProgItem=PC1", "--attr", "InstanceName=K2_Mix"},
-                 {"aspect", "add", "BELT", "Circuit"},
-                 {"chart", "locate", "PUMP", "MIXER", "PC1", "--name", "K2_Mix"}}) {
+        std::vector<std::vector<std::string>> steps = PumpWithLocatedMixer(suite);
+        steps.push_back({"host", "object", "add", "BELT", "--parent", "PUMP"});
+        steps.push_back({"aspect", "add", "BELT", "Circuit"});
+        for (const std::vector<std::string>& step : steps) {
             const auto run = RunOrvani(scratch, step);
             ASSERT_EQ(run.exitCode, 0) << step[0] << " " << run.out << run.err;
         }

@@ -5,25 +5,19 @@
 // it does; a command that showed one exits with 1, as a FALSE does.
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "BoxWatch.h"
 
-#include <memory>
 #include <optional>
 
-// Passes every box on to the provider in place, for as long as it lives, and notes the
-// first that says a command did not do its work.
+// Notes, while it lives, the first box that says a command did not do its work.
 class NotDoneWatch {
 public:
     NotDoneWatch();
-    ~NotDoneWatch();
-    NotDoneWatch(const NotDoneWatch&) = delete;
-    NotDoneWatch& operator=(const NotDoneWatch&) = delete;
 
     // The id of that box's message; nothing when none was shown.
     std::optional<unsigned> NotDone() const { return m_notDone; }
 
 private:
-    struct Watcher;
-    Watcher* m_watcher = nullptr;
     std::optional<unsigned> m_notDone;
+    BoxWatch m_watch;
 };
