@@ -1,9 +1,11 @@
 // ChartKillSoakTest.cpp - several clients at once on one node chart, each a host
-// simulator running a chart command (Locate Circuit, Initialize, Update Parameter),
-// one of them killed with SIGKILL at a random moment of every round: afterwards the
-// project check's repair brings the project to agreement, the check then finds
-// nothing, and every command that reported its work done left it in both the map and
-// the chart. Deterministic seed; a few rounds, since every change of the map waits its
+// simulator running a chart command (Locate Circuit, a drop onto the node chart,
+// Initialize, Update Parameter), one of them killed in every round: with SIGKILL at a
+// random moment, or right after a step of the chart tool where a kill is most likely
+// to leave map and chart apart (EOVRN_QUENDAL_KILL). Afterwards the project check's
+// repair brings the project to agreement, the check then finds nothing, and every
+// command that reported its work done left it in both the map and the chart.
+// Deterministic seed; a few rounds only, since every change of the map waits its
 // second for another client.
 #include "support/ChildProcess.h"
 #include "support/OrvaniRun.h"
@@ -22,13 +24,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRounds = 4;
+constexpr int kRounds = 6;
 
 // One client: orvani with the arguments, its output thrown away; its exit code.
 class OrvaniClient {
 public:
-    explicit OrvaniClient(std::vector<std::string> arguments)
-        : m_arguments(std::move(arguments)), m_process([this] { return Exec(); }) {}
+    // `killAfter`: the tool's method after which the client dies (EOVRN_QUENDAL_KILL).
+    explicit OrvaniClient(std::vector<std::string> arguments, std::string killAfter = {})
+        : m_arguments(std::move(arguments)), m_killAfter(std::move(killAfter)),
+          m_process([this] { return Exec(); }) {}
 
     void Kill() { m_process.Kill(); }
     int Wait() { return m_process.Wait(); }
@@ -43,6 +47,9 @@ private:
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
+        if (!m_killAfter.empty()) {
+            setenv("EOVRN_QUENDAL_KILL", m_killAfter.c_str(), 1);
+        }
         const int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
         dup2(null, 1);
@@ -52,6 +59,7 @@ private:
     }
 
     std::vector<std::string> m_arguments;
+    std::string m_killAfter;
     ChildProcess m_process;
 };
 
@@ -101,34 +109,55 @@ TEST_F(ChartKillSoak, KilledChartCommandsLeaveNothingTheCheckCannotMend) {
     };
     const Circuit circuits[] = {{"BELT", "3", "K1_Belt"}, {"FAN", "4", "K2_Fan"}};
     std::mt19937 random(26);
-    std::uniform_int_distribution<int> killAfterMs(0, 1800);
-    int killed = 0, done = 0;
+    // Where the victim of a round dies: right after the tool did one of these (the
+    // moments between a chart's change, its save and the map's record), or after a
+    // random time ("").
+    const char* killPoints[] = {"SaveODB", "CreateElement", "DeleteInstance", "StoreTC", ""};
+    std::uniform_int_distribution<int> killAfterMs(300, 2500);
+    int killed = 0, done = 0, mended = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        const std::size_t victim = random() % 3;
+        const std::string killPoint = killPoints[random() % std::size(killPoints)];
+        std::vector<std::vector<std::string>> commands;
         std::vector<bool> placed;
-        std::vector<std::unique_ptr<OrvaniClient>> clients;
         for (const Circuit& circuit : circuits) {
             placed.push_back(Place(circuit.name) != "0 0 0");
-            clients.push_back(std::make_unique<OrvaniClient>(Call(
-                placed.back() ? "EOVRNInitialize" : "EOVRNLocateCircuit", "3", circuit.aspect)));
+            // FAN is placed by a drop onto the open chart every other round.
+            const bool drop = !placed.back() && circuit.name == "FAN" && round % 2 == 1;
+            commands.push_back(
+                drop ? std::vector<std::string>{"drag", "--node", "PUMP", "--at", "150,40", "FAN"}
+                     : Call(placed.back() ? "EOVRNInitialize" : "EOVRNLocateCircuit", "3",
+                            circuit.aspect));
         }
-        clients.push_back(std::make_unique<OrvaniClient>(Call("EOVRNUpdateParameter", "2", "2")));
-        const auto victim = static_cast<std::size_t>(random()) % clients.size();
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
-        clients[victim]->Kill();
-        ++killed;
+        commands.push_back(Call("EOVRNUpdateParameter", "2", "2"));
+        std::vector<std::unique_ptr<OrvaniClient>> clients;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            clients.push_back(std::make_unique<OrvaniClient>(
+                commands[i], i == victim ? killPoint : std::string()));
+        }
+        if (killPoint.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+            clients[victim]->Kill();
+        }
         std::vector<int> exits;
         for (const auto& client : clients) {
             exits.push_back(client->Wait());
         }
+        // Killed by the signal, or ended at once by the tool (exit code 3).
+        killed += exits[victim] == -1 || exits[victim] == 3 ? 1 : 0;
 
         const auto repaired = RunOrvani(scratch, {"project", "check", "--repair"});
         EXPECT_EQ(repaired.exitCode, 0) << repaired.out << repaired.err;
+        for (std::size_t at = repaired.out.find("repaired: "); at != std::string::npos;
+             at = repaired.out.find("repaired: ", at + 1)) {
+            ++mended;
+        }
         const auto checked = RunOrvani(scratch, {"project", "check"});
         ASSERT_EQ(checked.exitCode, 0) << checked.out << checked.err;
         // What a client reported done is in the map and in the chart.
         for (std::size_t i = 0; i < 2; ++i) {
-            if (i == victim || exits[i] != 0) {
+            if (exits[i] != 0) {
                 continue;
             }
             ++done;
@@ -138,7 +167,14 @@ TEST_F(ChartKillSoak, KilledChartCommandsLeaveNothingTheCheckCannotMend) {
             EXPECT_EQ(ChartHolds("(" + circuit.instance + ")"), !placed[i]);
         }
     }
-    std::cout << kRounds << " rounds, " << killed << " clients killed, " << done
+    // Clients that met a killed client's lock were offered it and took it over.
+    int takenOver = 0;
+    for (const std::string& box : TranscriptBoxTexts(scratch / "boxes.jsonl")) {
+        takenOver += Holds(box, "which no longer runs.") ? 1 : 0;
+    }
+    std::cout << kRounds << " rounds, " << killed << " clients killed, " << takenOver
+              << " of their locks taken over by other clients, " << mended
+              << " leftovers mended by the repair, " << done
               << " changes reported done and found in map and chart\n";
 }
 
