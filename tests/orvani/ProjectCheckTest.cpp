@@ -79,6 +79,7 @@ TEST_F(ProjectCheckCommands, EveryDisagreementIsListedAndTheRepairMendsWhatItCan
     EXPECT_FALSE(Holds(chart, "K9_Stray")) << chart;
     EXPECT_TRUE(Holds(chart, "MIXER (K2_Mix)")) << chart;
     EXPECT_TRUE(Holds(RunOrvani(scratch, {"map", "show"}).out, "\tBELT\t0\t0\t0"));
+    EXPECT_TRUE(Holds(RunOrvani(scratch, {"host", "aspects"}).out, "BELT\t\t\t\tNot Inserted"));
 
     // What is data stays for a person: once the circuit is gone, nothing is left.
     fs::remove(project / "nodes" / "pr_ci" / "cidata" / "ORPHAN.ini");

@@ -325,6 +325,7 @@ void UnplaceRecords(const Project& project, Survey& survey, RepairOutcome& outco
             record->m_strNodeName = record->m_strPCProgItem = record->m_strInstanceName = "0";
             outcome.done.push_back("the record of aspect " + std::to_string(record->m_lAspInstId) +
                                    " (" + record->m_strName + ") is marked not inserted");
+            outcome.unplacedAspects.push_back(record->m_lAspInstId);
         }
     }
     const std::string mapPath = ProjectFilePath(project.root, project.name, ProjectFile::map);

@@ -8,6 +8,7 @@
 // tests and a command fuzzer call it in-process; `orvani project check` prints it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,7 +39,7 @@ struct Project {
     std::string root; // the project root R
     std::string name; // the project P
     // The host's aspect instance ids of the project's aspects; nothing: not compared.
-    std::optional<std::set<long>> hostAspects;
+    std::optional<std::set<std::int32_t>> hostAspects;
 };
 
 // Every disagreement, in a fixed order: lock, temporary files, charts, records, tree.
@@ -48,6 +49,9 @@ struct RepairOutcome {
     std::string refused;           // not begun, and why; empty when it ran
     std::vector<std::string> done; // what was mended
     std::vector<Finding> left;     // what a check finds afterwards
+    // The aspects whose records were marked not inserted: the host's usage text of
+    // each is the caller's to set ("Not Inserted").
+    std::vector<std::int32_t> unplacedAspects;
 };
 // Mends what can be mended without losing data, holding the map's lock file and its
 // exclusive sharing lock throughout: a stale lock is taken over, temporary files of

@@ -9,6 +9,7 @@
 #include "HostProject.h"
 #include "ProjectCheck.h"
 #include "Suite.h"
+#include "host/AspectStatus.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -27,9 +28,10 @@ int CheckProject(const CommandContext& context, bool repair) {
     const Suite suite(Suite::Locate(context.suiteOption));
     suite.Enter();
     HostProject host(context);
-    projectcheck::Project project{suite.Settings().projectRoot, host.Name(), std::set<long>()};
+    projectcheck::Project project{suite.Settings().projectRoot, host.Name(),
+                                  std::set<std::int32_t>()};
     for (const auto& aspect : host.Database().Aspects(host.Id())) {
-        project.hostAspects->insert(static_cast<long>(aspect.id));
+        project.hostAspects->insert(static_cast<std::int32_t>(aspect.id));
     }
     try {
         if (!repair) {
@@ -45,6 +47,12 @@ int CheckProject(const CommandContext& context, bool repair) {
         }
         for (const std::string& done : outcome.done) {
             std::cout << "repaired: " << done << "\n";
+        }
+        // The host said the circuits were inserted; it says now what the map says.
+        for (const std::int32_t aspect : outcome.unplacedAspects) {
+            host.Database().SetAspectStatus(aspect, kNotInsertedStatus);
+            std::cout << "repaired: the host's aspect " << aspect << " is marked "
+                      << kNotInsertedStatus << "\n";
         }
         PrintFindings(outcome.left);
         std::cout << outcome.left.size() << " disagreement(s) left\n";
