@@ -109,16 +109,17 @@ TEST_F(ChartKillSoak, KilledChartCommandsLeaveNothingTheCheckCannotMend) {
     };
     const Circuit circuits[] = {{"BELT", "3", "K1_Belt"}, {"FAN", "4", "K2_Fan"}};
     std::mt19937 random(26);
-    // Where the victim of a round dies: right after the tool did one of these (the
-    // moments between a chart's change, its save and the map's record), or after a
+    // Where the victim of a round dies: right after the tool did a step of its command
+    // (the moments between a chart's change, its save and the map's record), or after a
     // random time ("").
-    const char* killPoints[] = {"SaveODB", "CreateElement", "DeleteInstance", "StoreTC", ""};
+    const std::vector<std::string> placing = {"CreateElement", "SaveODB", ""};
+    const std::vector<std::string> takingOut = {"DeleteInstance", "SaveODB", ""};
+    const std::vector<std::string> updating = {"StoreTC", "SaveODB", ""};
     std::uniform_int_distribution<int> killAfterMs(300, 2500);
     int killed = 0, done = 0, mended = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::size_t victim = random() % 3;
-        const std::string killPoint = killPoints[random() % std::size(killPoints)];
         std::vector<std::vector<std::string>> commands;
         std::vector<bool> placed;
         for (const Circuit& circuit : circuits) {
@@ -131,10 +132,18 @@ TEST_F(ChartKillSoak, KilledChartCommandsLeaveNothingTheCheckCannotMend) {
                             circuit.aspect));
         }
         commands.push_back(Call("EOVRNUpdateParameter", "2", "2"));
-        std::vector<std::unique_ptr<OrvaniClient>> clients;
+        const std::vector<std::string>& points = victim == 2      ? updating
+                                                 : placed[victim] ? takingOut
+                                                                  : placing;
+        const std::string killPoint = points[random() % points.size()];
+        // The victim starts first, so that it is the one that gets the chart.
+        std::vector<std::unique_ptr<OrvaniClient>> clients(commands.size());
+        clients[victim] = std::make_unique<OrvaniClient>(commands[victim], killPoint);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
         for (std::size_t i = 0; i < commands.size(); ++i) {
-            clients.push_back(std::make_unique<OrvaniClient>(
-                commands[i], i == victim ? killPoint : std::string()));
+            if (i != victim) {
+                clients[i] = std::make_unique<OrvaniClient>(commands[i]);
+            }
         }
         if (killPoint.empty()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
