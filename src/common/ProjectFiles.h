@@ -20,6 +20,16 @@ std::string ProjectFolder(const std::string& projectRoot, const std::string& pro
 std::string ProjectFilePath(const std::string& projectRoot, const std::string& project,
                             ProjectFile file);
 
+// R\P\nodes: the folder of the node folders and of the circuits' and type circuits'
+// folders.
+std::string NodesFolder(const std::string& projectRoot, const std::string& project);
+// R\P\nodes\N\N.ini: the object file of node N.
+std::string NodeFilePath(const std::string& projectRoot, const std::string& project,
+                         const std::string& node);
+// R\P\nodes\pr_ci\cidata\C.ini: the object file of circuit or DB section C.
+std::string CircuitFilePath(const std::string& projectRoot, const std::string& project,
+                            const std::string& circuit);
+
 // R\P\nodes\pr_tc\tcdata\N.ini: the file that tells whether type circuit N lives in
 // project P itself, or is only referred to from another project.
 std::string TypeCircuitFilePath(const std::string& projectRoot, const std::string& project,

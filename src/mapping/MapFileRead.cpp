@@ -65,7 +65,16 @@ void CVRNIMapping::ReplaceMapList(std::vector<std::uint8_t> content,
 BOOL CVRNIMapping::AwaitNoLockFile() {
     mapfile::RetryQuestion retry(m_strHostTitle, IDM_LOCK_FILE_EXISTS, m_szFileName,
                                  m_dwRetryPause);
+    // A lock whose holder is gone is offered once; declined, it is waited for as any
+    // other.
+    bool offered = false;
     while (platform::FileExists(m_szLockFileName)) {
+        if (!offered) {
+            offered = true;
+            if (mapfile::OfferToTakeOverAbandonedLock(m_szLockFileName, m_strHostTitle)) {
+                continue;
+            }
+        }
         if (!retry.Ask()) {
             return FALSE;
         }
@@ -118,6 +127,9 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
             return FALSE;
         }
         m_bHoldsMapLock = TRUE;
+        // What writers killed before their rename left beside the map: under the
+        // exclusive sharing lock no live writer has a temporary file there.
+        mapfile::RemoveLeftoverTemporaryFiles(m_szFileName);
     }
     map->sharing.reset(); // the file is closed before anything is shown
     // The same file as last time holds the records the list holds: only its parsing

@@ -56,6 +56,9 @@ public:
     BOOL m_bMultiConfirmed = FALSE;
     int m_nMultiDone = 0;
     int m_nMultiProblems = 0;
+    // The aspects of the selection whose command answered TRUE without doing its work
+    // (the tool or the map kept by another client): the series' end says so.
+    int m_nMultiNotDone = 0;
 
     BOOL m_bDeclined = FALSE;
     std::string m_Brennikenv; // the suite's environment directory
@@ -175,6 +178,14 @@ public:
     // Reports a failed tool operation under `headText` and counts one problem.
     // FALSE when the user stops the command.
     BOOL ReportQdlFailure(const std::string& headText);
+    // After the message of a failed tool operation: what the tool said of it (its code,
+    // its reason, such as a chart file it cannot read, and its list file), logged and
+    // shown, when it said anything.
+    void ShowQdlReason();
+    // At the end of a selection of `multiTarget` aspects: when some of them were not
+    // processed, message 240 (logged and shown) in place of the success message; false
+    // when every aspect was.
+    bool ReportSelectionNotAllDone(int multiTarget);
     // A log or list file opened in the Varnel tool's editor; FALSE, after a box saying
     // so, when the editor cannot be started.
     BOOL ShowInEditor(const std::string& path);
@@ -461,6 +472,10 @@ public:
     BOOL AddExportRoot(const std::string& strExportRoot);
     BOOL NewObjectNameIsFree(const ObjectCreateCall& call, const ObjectKind& kind);
 
+    // Deletes the lock file only when this object made it: a worker that takes the
+    // lock itself may fail before or after taking it.
+    void ReleaseHeldMapLock();
+
 private:
     // The steps of VRNIUpdateParameter. ConnectForUpdate gives the command's result
     // when the tool cannot be had for the object, nothing when it is connected.
@@ -501,11 +516,8 @@ private:
     // Deletes the lock file, when there is one.
     void ReleaseMapLock();
     // While another client's lock file is there: its retry question; FALSE when the
-    // user gives up waiting.
+    // user gives up waiting. A lock whose holder is gone is offered for taking over.
     BOOL AwaitNoLockFile();
-    // Deletes the lock file only when this object made it: a worker that takes the
-    // lock itself may fail before or after taking it.
-    void ReleaseHeldMapLock();
 
     // The index of m_MapList, made at the second look-up after the list was read or
     // written; nothing before, and while the list is not the held file: look-ups then

@@ -190,11 +190,12 @@ TEST_F(UpdateParameterCommands, SeriesAreConfirmedAndSummedUpOnceAndALockedToolE
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(Holds(boxes[1], "You can change settings in Section [EOOptions]"));
 
-    // A tool locked by another user ends the command quietly, without a summary.
+    // A tool locked by another user ends the command without a summary: TRUE for the
+    // host, exit code 1, since nothing was updated.
     environment.Set("EOVRN_UI_ANSWERS", "OK");
     environment.Set("EOVRN_QUENDAL_LOCKED", "bob");
     run = UpdateParameter();
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1], "QDL is locked. Please try again later.");

@@ -144,3 +144,40 @@ inline void RecordCircuitPlace(const TemporaryFolder& scratch, const std::string
     std::ofstream(textPath, std::ios::binary) << text;
     ASSERT_EQ(RunOrvani(scratch, {"call", "EOVRNTxtToMap"}).exitCode, 0);
 }
+
+// The steps that lay out a suite in `suite` with project PLANT: node PUMP (aspect 2,
+// designation ==A1) with the circuits BELT (aspect 3, K1 "Belt", ==A1.B1.PC12) and FAN
+// (aspect 4, K2 "(Fan)", ==A1.F1.PC12), their charts holding the instance symbol.
+inline std::vector<std::vector<std::string>> PumpWithBeltAndFan(const std::string& suite) {
+    return {
+        {"setup", suite},
+        {"project", "create", "PLANT"},
+        {"host", "object", "add", "PUMP", "--parent", "PLANT"},
+        {"aspect", "add", "PUMP", "Node Control Software", "--desc", "pump control"},
+        {"host", "object", "add", "BELT", "--parent", "PUMP"},
+        {"aspect", "add", "BELT", "Circuit", "--desc", "Belt", "--prefix", "=", "--relrefdes",
+         "A1"},
+        {"host", "object", "add", "FAN", "--parent", "PUMP"},
+        {"aspect", "add", "FAN", "Circuit", "--desc", "(Fan)", "--prefix", "=", "--relrefdes",
+         "A2"},
+        {"host", "customerid", "add", "BELT", "--name", "K1", "--prefix", "=", "--relrefdes", "A1"},
+        {"host", "customerid", "add", "FAN", "--name", "K2", "--prefix", "=", "--relrefdes", "A2"},
+        {"host", "designation", "set", "2", "==", "DOT_SEP", "==A1"},
+        {"host", "designation", "set", "3", "==", "DOT_SEP", "==A1.B1.PC12"},
+        {"host", "designation", "set", "4", "==", "DOT_SEP", "==A1.F1.PC12"},
+        {"chart", "define", "BELT", "--circuit", "finstance="},
+        {"chart", "define", "FAN", "--circuit", "finstance="}};
+}
+
+// The steps that lay out a suite in `suite` with project PLANT: node PUMP with circuit
+// MIXER, imported as inserted in PUMP at PC1 as K2_Mix and placed there in the chart.
+inline std::vector<std::vector<std::string>> PumpWithLocatedMixer(const std::string& suite) {
+    return {{"setup", suite},
+            {"project", "create", "PLANT"},
+            {"host", "object", "add", "PUMP"},
+            {"host", "object", "add", "MIXER", "--parent", "PUMP"},
+            {"aspect", "add", "PUMP", "Node Control Software"},
+            {"aspect", "add", "MIXER", "Circuit", "--attr", "Name=MIXER", "--attr", "NodeName=PUMP",
+             "--attr", "PCProgItem=PC1", "--attr", "InstanceName=K2_Mix"},
+            {"chart", "locate", "PUMP", "MIXER", "PC1", "--name", "K2_Mix"}};
+}

@@ -25,7 +25,8 @@ int CallAndPrint(HostCaller& caller, const std::vector<std::string>& words) {
     } catch (const SessionNotOpened& e) {
         std::cerr << "orvani: " << e.what() << "\n";
     }
-    std::cout << (result ? "TRUE" : "FALSE") << std::endl;
+    // The library's own answer; the exit code says whether the command did its work.
+    std::cout << (result || caller.NotDone() ? "TRUE" : "FALSE") << std::endl;
     return result ? kTrue : kFalse;
 }
 

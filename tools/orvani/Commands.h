@@ -28,6 +28,8 @@ void AddProjectCommands(CLI::App& app, CommandContext& context);
 void AddAspectDeleteCommand(CLI::App& aspect, CommandContext& context);
 // project delete, project import: added to the "project" command
 void AddProjectLifecycleCommands(CLI::App& project, CommandContext& context);
+// project check [--repair]: added to the "project" command
+void AddProjectCheckCommand(CLI::App& project, CommandContext& context);
 // export, import: the host's export and object import of Varnel's aspects
 void AddExportCommands(CLI::App& app, CommandContext& context);
 // copy: an engineering object with its aspects, in the project or from a library

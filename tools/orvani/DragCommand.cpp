@@ -9,6 +9,7 @@
 #include "HostAspects.h"
 #include "HostCaller.h"
 #include "HostProject.h"
+#include "NotDoneWatch.h"
 #include "ProjectMap.h"
 #include "Suite.h"
 #include "charts/TransferInfoBlock.h"
@@ -20,6 +21,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -131,9 +133,15 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
     // Said before the drag: the boxes of the drop come while it runs.
     std::cout << "drag enters " << title << " at " << at.x << "," << at.y << " with key state "
               << keyState << std::endl;
-    const platform::DragOutcome outcome = platform::DragOverWindow(
-        chart, data, keyState, at,
-        arguments.leave ? platform::DragEnd::leave : platform::DragEnd::drop);
+    std::optional<unsigned> notDone;
+    platform::DragOutcome outcome;
+    {
+        const NotDoneWatch watch;
+        outcome = platform::DragOverWindow(chart, data, keyState, at,
+                                           arguments.leave ? platform::DragEnd::leave
+                                                           : platform::DragEnd::drop);
+        notDone = watch.NotDone();
+    }
     caller.EndSession();
     if (!outcome.targetFound) {
         std::cout << "the chart window has no drop target\n";
@@ -146,6 +154,10 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
         return arguments.leave && outcome.overEffect != platform::kDropEffectNone ? kTrue : kFalse;
     }
     std::cout << "OnDrop: " << (outcome.dropResult ? "TRUE" : "FALSE") << "\n";
+    if (outcome.dropResult && notDone) {
+        std::cout << "but nothing was inserted (message #" << *notDone << ")\n";
+        return kFalse;
+    }
     return outcome.dropResult ? kTrue : kFalse;
 }
 

@@ -3,9 +3,11 @@
 
 #include "ExportKinds.h"
 #include "HostParams.h"
+#include "NotDoneWatch.h"
 #include "tarnway/HostReport.h"
 
 #include <cctype>
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -100,6 +102,7 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
     }
     TwList params(hostParams);
     int result = 0;
+    const NotDoneWatch watch;
     switch (*kind) {
     case ExportKind::init: {
         std::uintptr_t session = 0;
@@ -136,6 +139,12 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
         break;
     }
     PrintHostErrors();
+    m_notDone = result != 0 ? watch.NotDone() : std::nullopt;
+    if (m_notDone) {
+        std::fprintf(stderr, "orvani: %s answered TRUE, but did not do its work (message #%05u)\n",
+                     exportName.c_str(), *m_notDone);
+        return false;
+    }
     return result != 0;
 }
 

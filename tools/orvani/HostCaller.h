@@ -6,6 +6,7 @@
 #include "tw.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,7 +36,12 @@ public:
     // that work on a session run in the caller's session, opened at the first such
     // call and ended when the caller goes. The texts the library sends to the
     // host's error report are printed on standard error.
+    // A TRUE after which the library showed that the command did not do its work
+    // (NotDoneWatch.h) is said on standard error and returned as false.
     bool Call(const std::string& exportName, const std::vector<std::string>& arguments);
+    // The message that said so for the last call; nothing when it did its work or
+    // answered FALSE.
+    std::optional<unsigned> NotDone() const { return m_notDone; }
 
     // Ends the session, when one is open; TRUE when EOVRNExit said so.
     bool EndSession();
@@ -51,4 +57,5 @@ private:
     HostLibrary m_library;
     TwHostErrorHandle m_hReport;
     std::uintptr_t m_session = 0;
+    std::optional<unsigned> m_notDone;
 };

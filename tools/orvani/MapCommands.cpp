@@ -5,6 +5,7 @@
 #include "HostCaller.h"
 #include "ProjectMap.h"
 #include "Suite.h"
+#include "common/ProjectFiles.h"
 #include "mapping/ArchiveString.h"
 #include "platform/Codepage.h"
 #include "platform/File.h"
@@ -36,7 +37,7 @@ int ShowMap(const CommandContext& context) {
 } // namespace
 
 CMapList ReadProjectMap(const SuiteSettings& settings, const std::string& project) {
-    const std::string path = settings.projectRoot + "/" + project + "/" + project + ".map";
+    const std::string path = ProjectFilePath(settings.projectRoot, project, ProjectFile::map);
     if (!platform::FileExists(path)) {
         throw UsageError("project " + project + " has no mapping file (" + path + ")");
     }

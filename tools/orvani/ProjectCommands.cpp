@@ -106,6 +106,7 @@ void AddProjectCommands(CLI::App& app, CommandContext& context) {
     create->add_option("NAME", *name, "the project's name")->required();
     create->callback([&context, name] { context.exitCode = CreateProject(context, *name); });
     AddProjectLifecycleCommands(*project, context);
+    AddProjectCheckCommand(*project, context);
 
     auto* aspect = app.add_subcommand("aspect", "aspects of the session's project");
     aspect->require_subcommand(1);

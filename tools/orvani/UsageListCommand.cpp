@@ -4,12 +4,11 @@
 // handed to the Varnel editor.
 #include "Commands.h"
 
+#include "BoxWatch.h"
 #include "HostAspects.h"
 #include "HostCaller.h"
 #include "HostProject.h"
 #include "Suite.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageBoxProviders.h"
 #include "platform/Path.h"
 
 #include <CLI/CLI.hpp>
@@ -23,42 +22,21 @@ namespace {
 // file's path.
 constexpr std::string_view kEditorTitle = "Varnel Editor - ";
 
-// Passes every box on to the provider in place and notes the file the Varnel editor
-// showed, for as long as it lives.
+// Notes the file the Varnel editor showed, for as long as it lives.
 class EditorWatch {
 public:
-    EditorWatch() {
-        auto watcher = std::make_unique<Watcher>(*this);
-        Watcher& installed = *watcher;
-        installed.inner = platform::SetMessageBoxProvider(std::move(watcher));
-        if (!installed.inner) {
-            installed.inner = platform::MakeProviderFromEnvironment();
-        }
-        m_watcher = &installed;
-    }
-    ~EditorWatch() { platform::SetMessageBoxProvider(std::move(m_watcher->inner)); }
-    EditorWatch(const EditorWatch&) = delete;
-    EditorWatch& operator=(const EditorWatch&) = delete;
+    EditorWatch()
+        : m_watch([this](const platform::MessageBoxRequest& box) {
+              if (box.title.starts_with(kEditorTitle)) {
+                  m_shownFile = box.title.substr(kEditorTitle.size());
+              }
+          }) {}
 
     const std::optional<std::string>& ShownFile() const { return m_shownFile; }
 
 private:
-    struct Watcher final : platform::MessageBoxProvider {
-        explicit Watcher(EditorWatch& watch) : owner(watch) {}
-        int Answer(const platform::MessageBoxRequest& box) override {
-            if (box.title.starts_with(kEditorTitle)) {
-                owner.m_shownFile = box.title.substr(kEditorTitle.size());
-            }
-            return inner->Answer(box);
-        }
-        bool LastBoxUnanswered() const override { return inner->LastBoxUnanswered(); }
-
-        EditorWatch& owner;
-        std::unique_ptr<platform::MessageBoxProvider> inner;
-    };
-
-    Watcher* m_watcher = nullptr;
     std::optional<std::string> m_shownFile;
+    BoxWatch m_watch;
 };
 
 int OpenUsageList(const CommandContext& context) {
