@@ -69,14 +69,11 @@ std::string TypeCircuitFilePath(const std::string& projectRoot, const std::strin
 
 std::string ObjectIniFilePath(const std::string& projectRoot, const std::string& project,
                               long typeNo, const std::string& name) {
-    const std::string nodes = ProjectFolder(projectRoot, project) + "\\" +
-                              GLoadString(IDS_NODES_FOLDER) + "\\";
     switch (typeNo) {
     case 1:
-        return nodes + name + "\\" + name + GLoadString(IDS_INI_ENDING);
+        return NodeFilePath(projectRoot, project, name);
     case 2:
-        return nodes + GLoadString(IDS_CI_PROJECT) + "\\" + GLoadString(IDS_CI_DATA) + "\\" +
-               name + GLoadString(IDS_INI_ENDING);
+        return CircuitFilePath(projectRoot, project, name);
     case 3:
         return TypeCircuitFilePath(projectRoot, project, name);
     default:

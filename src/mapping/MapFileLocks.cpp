@@ -6,6 +6,7 @@
 #include "mapping/MapFileLocks.h"
 
 #include "mapping/LockFileForm.h"
+#include "mapping/MapSharing.h"
 
 #include "common/Message.h"
 #include "common/ResourceIds.h"
@@ -89,7 +90,8 @@ void RemoveLockFile(const std::string& lockPath) {
     }
 }
 
-bool OfferToTakeOverAbandonedLock(const std::string& lockPath, const std::string& title) {
+bool OfferToTakeOverAbandonedLock(const std::string& mapPath, const std::string& lockPath,
+                                  const std::string& title) {
     const std::optional<LockHolder> holder = AbandonedLockHolder(lockPath);
     if (!holder) {
         return false;
@@ -101,12 +103,21 @@ bool OfferToTakeOverAbandonedLock(const std::string& lockPath, const std::string
         platform::LastBoxUnanswered()) {
         return false;
     }
-    // Read again: another client may have taken the lock over and holds it now.
-    if (!(AbandonedLockHolder(lockPath) == holder)) {
+    // Every lock file is made under the map's exclusive sharing lock: while this client
+    // holds it, no other can take the abandoned lock over and make its own between the
+    // second look below and the removal. Another holder of the sharing lock now, or a
+    // map this user may not change: nothing is taken over.
+    try {
+        const platform::File sharing = LockMapSharing(mapPath, platform::FileShare::exclusive);
+        // Read again: another client may have taken the lock over and holds it now.
+        if (!(AbandonedLockHolder(lockPath) == holder)) {
+            return false;
+        }
+        RemoveLockFile(lockPath);
+        return true;
+    } catch (const CFileException&) {
         return false;
     }
-    RemoveLockFile(lockPath);
-    return true;
 }
 
 } // namespace mapfile

@@ -49,7 +49,9 @@ void RemoveLockFile(const std::string& lockPath);
 // When the lock file names a process of this computer that no longer runs, the user is
 // told so, with the file and the holder, and asked whether to take the lock over
 // (Yes/No, No the default: an unanswered box takes nothing over). True when the lock
-// file was removed for that; false when it stays.
-bool OfferToTakeOverAbandonedLock(const std::string& lockPath, const std::string& title);
+// file was removed for that; false when it stays. The removal is made under the
+// exclusive sharing lock of the map at `mapPath`, under which every lock file is made.
+bool OfferToTakeOverAbandonedLock(const std::string& mapPath, const std::string& lockPath,
+                                  const std::string& title);
 
 } // namespace mapfile

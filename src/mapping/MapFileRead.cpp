@@ -71,7 +71,8 @@ BOOL CVRNIMapping::AwaitNoLockFile() {
     while (platform::FileExists(m_szLockFileName)) {
         if (!offered) {
             offered = true;
-            if (mapfile::OfferToTakeOverAbandonedLock(m_szLockFileName, m_strHostTitle)) {
+            if (mapfile::OfferToTakeOverAbandonedLock(m_szFileName, m_szLockFileName,
+                                                       m_strHostTitle)) {
                 continue;
             }
         }
