@@ -6,9 +6,11 @@
 #include "support/OrvaniRun.h"
 
 #include "mapping/LockFileForm.h"
+#include "platform/File.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -84,6 +86,31 @@ TEST_F(ProjectCheckCommands, EveryDisagreementIsListedAndTheRepairMendsWhatItCan
     // What is data stays for a person: once the circuit is gone, nothing is left.
     fs::remove(project / "nodes" / "pr_ci" / "cidata" / "ORPHAN.ini");
     EXPECT_EQ(RunOrvani(scratch, {"project", "check"}).exitCode, 0);
+}
+
+// The charts are the chart tool's: while a user of the tool holds its project lock,
+// the repair leaves their instances as they are, says so, and mends them once the
+// lock is given back.
+TEST_F(ProjectCheckCommands, TheRepairLeavesChartsAloneWhileTheToolHoldsTheProject) {
+    ASSERT_EQ(RunOrvani(scratch, {"chart", "locate", "PUMP", "BELT", "PC7", "--name", "K9_Stray"})
+                  .exitCode,
+              0);
+    std::optional<platform::File> toolLock;
+    toolLock.emplace((project / "quendal.lck").string(), platform::FileAccess::readWrite,
+                     platform::FileShare::exclusive, platform::FileCreation::openAlways);
+    WriteText((project / "quendal.usr").string(), "erika since noon\n");
+
+    const auto held = RunOrvani(scratch, {"project", "check", "--repair"});
+    EXPECT_EQ(held.exitCode, 1) << held.out << held.err;
+    EXPECT_TRUE(Holds(held.out, "left alone: the charts' instances without records: the chart "
+                                "tool's project lock is held by erika since noon"))
+        << held.out;
+    EXPECT_TRUE(Holds(RunOrvani(scratch, {"chart", "show", "node", "PUMP"}).out, "K9_Stray"));
+
+    toolLock.reset();
+    const auto repaired = RunOrvani(scratch, {"project", "check", "--repair"});
+    EXPECT_EQ(repaired.exitCode, 0) << repaired.out << repaired.err;
+    EXPECT_FALSE(Holds(RunOrvani(scratch, {"chart", "show", "node", "PUMP"}).out, "K9_Stray"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // host and lock, each with what a repair does; and the repair under the map's locks.
 #include "ProjectCheck.h"
 
+#include "QuendalFailure.h"
+#include "ToolLock.h"
 #include "chart/ChartFile.h"
 #include "chart/ChartPaths.h"
 #include "common/ProjectFiles.h"
@@ -300,6 +302,17 @@ private:
     std::string m_lockPath;
 };
 
+// Takes the chart tool's project lock of `folder`; false, with who holds it, when
+// another does or its lock file cannot be made.
+bool TakeToolLock(quendal::ToolLock& tool, const std::string& folder, std::string& holder) {
+    try {
+        return tool.Acquire(folder, holder);
+    } catch (const quendal::QuendalFailure& failure) {
+        holder = std::string("nobody: ") + failure.what();
+        return false;
+    }
+}
+
 void RemoveStrayElements(const Project& project, Survey& survey, RepairOutcome& outcome) {
     for (const auto& [node, ids] : survey.strayElements) {
         const std::string path =
@@ -364,17 +377,10 @@ RepairOutcome Repair(const Project& project) {
     RepairOutcome outcome;
     const std::string mapPath = ProjectFilePath(project.root, project.name, ProjectFile::map);
     const std::string lockPath = ProjectFilePath(project.root, project.name, ProjectFile::lock);
-    // The order of the library's changers: the lock file, then the exclusive sharing
-    // lock; a changer that found no lock file before meets the sharing lock, and then
-    // the lock file made while it is held.
-    if (platform::FileExists(lockPath)) {
-        if (!mapfile::AbandonedLockHolder(lockPath)) {
-            outcome.refused = "the map is locked by another client (" + lockPath + ")";
-            return outcome;
-        }
-        platform::DeleteFile(lockPath);
-        outcome.done.push_back("the stale lock file " + lockPath + " was removed");
-    }
+    // Every changer makes its lock file while it holds the map's exclusive sharing
+    // lock. Held here first, it keeps any other from making one while the lock file
+    // is looked at and, when its holder is gone, removed; a changer that found no lock
+    // file before meets the sharing lock, and then the lock file the repair makes.
     std::optional<platform::File> sharing;
     try {
         sharing = mapfile::LockMapSharing(mapPath, platform::FileShare::exclusive);
@@ -383,8 +389,12 @@ RepairOutcome Repair(const Project& project) {
         return outcome;
     }
     if (platform::FileExists(lockPath)) {
-        outcome.refused = "the map was locked by another client meanwhile (" + lockPath + ")";
-        return outcome;
+        if (!mapfile::AbandonedLockHolder(lockPath)) {
+            outcome.refused = "the map is locked by another client (" + lockPath + ")";
+            return outcome;
+        }
+        platform::DeleteFile(lockPath);
+        outcome.done.push_back("the stale lock file " + lockPath + " was removed");
     }
     {
         const RepairLock lock(lockPath);
@@ -393,7 +403,17 @@ RepairOutcome Repair(const Project& project) {
             platform::DeleteFile(temporary);
             outcome.done.push_back("the temporary file " + temporary + " was removed");
         }
-        RemoveStrayElements(project, survey, outcome);
+        // The charts are the tool's: they change only under its project lock, so that
+        // no chart a user has open is written behind the tool's back.
+        quendal::ToolLock tool;
+        std::string toolHolder;
+        if (survey.strayElements.empty()) {
+        } else if (TakeToolLock(tool, ProjectFolder(project.root, project.name), toolHolder)) {
+            RemoveStrayElements(project, survey, outcome);
+        } else {
+            outcome.held.push_back("the charts' instances without records: the chart tool's "
+                                   "project lock is held by " + toolHolder);
+        }
         UnplaceRecords(project, survey, outcome);
     }
     sharing.reset();

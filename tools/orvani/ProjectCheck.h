@@ -48,6 +48,7 @@ std::vector<Finding> Check(const Project& project);
 struct RepairOutcome {
     std::string refused;           // not begun, and why; empty when it ran
     std::vector<std::string> done; // what was mended
+    std::vector<std::string> held; // what was left alone because another holds it
     std::vector<Finding> left;     // what a check finds afterwards
     // The aspects whose records were marked not inserted: the host's usage text of
     // each is the caller's to set ("Not Inserted").
@@ -55,7 +56,8 @@ struct RepairOutcome {
 };
 // Mends what can be mended without losing data, holding the map's lock file and its
 // exclusive sharing lock throughout: a stale lock is taken over, temporary files of
-// killed writers are removed, chart instances no record knows leave their chart,
+// killed writers are removed, chart instances no record knows leave their chart (under
+// the chart tool's project lock, which a user of the tool may hold: then they stay),
 // records of instances their chart lacks are marked not inserted. Objects, records and
 // aspects without their counterpart are data: they are listed, never removed.
 RepairOutcome Repair(const Project& project);

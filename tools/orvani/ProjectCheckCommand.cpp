@@ -48,6 +48,9 @@ int CheckProject(const CommandContext& context, bool repair) {
         for (const std::string& done : outcome.done) {
             std::cout << "repaired: " << done << "\n";
         }
+        for (const std::string& held : outcome.held) {
+            std::cout << "left alone: " << held << "\n";
+        }
         // The host said the circuits were inserted; it says now what the map says.
         for (const std::int32_t aspect : outcome.unplacedAspects) {
             host.Database().SetAspectStatus(aspect, kNotInsertedStatus);
