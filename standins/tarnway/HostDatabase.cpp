@@ -65,6 +65,15 @@ TwLong HostDatabase::ProjectId(const std::string& name) const {
     return query.Long(0);
 }
 
+std::vector<ProjectRow> HostDatabase::Projects() const {
+    Statement query(*m_db, "SELECT id, name FROM projects ORDER BY id");
+    std::vector<ProjectRow> rows;
+    while (query.Step()) {
+        rows.push_back({query.Long(0), query.Text(1)});
+    }
+    return rows;
+}
+
 void HostDatabase::RemoveProject(TwLong projectId) {
     Statement remove(*m_db, "DELETE FROM projects WHERE id = ?1");
     remove.Bind(1, projectId).Run();

@@ -56,8 +56,18 @@ protected:
 };
 
 TEST_F(LocateCircuitCommands, ANodesCircuitsArePlacedRecordedAndMarkedInserted) {
+    // Nobody answers the question: its safe answer, No, places nothing.
+    const OrvaniResult unanswered = Locate("2", "2");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Do you really want to locate the circuit  "
+                                                    "for Node Aspect of object PUMP ?"}));
+    EXPECT_EQ(TranscriptLines(scratch / "boxes.jsonl").at(0)["answer"], "No");
+    EXPECT_NE(unanswered.err.find("-> No (no answer left: the safe answer)"), std::string::npos)
+        << unanswered.err;
+    EXPECT_FALSE(Holds(Orvani({"chart", "show", "node", "PUMP"}).out, "BELT"));
+
+    std::filesystem::remove(scratch / "boxes.jsonl");
     const OrvaniResult located = Orvani({"call", "EOVRNLocateCircuit", "ASPTYPEID:=2",
-                                         "ASPINSTID:=2", "VIEWNAME=NODE_FUNCTION_CHART"});
+                                         "ASPINSTID:=2", "VIEWNAME=NODE_FUNCTION_CHART", "--yes"});
     EXPECT_EQ(located.exitCode, 0) << located.out << located.err;
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                               "Do you really want to locate the circuit  for Node Aspect of object "

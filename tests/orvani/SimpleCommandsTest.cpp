@@ -50,7 +50,7 @@ TEST(SimpleCommands, ReachTheVarnelServerThroughOrvaniCall) {
     }
     // The type ids from the map's aspect-type records.
     std::string typeIds[3];
-    for (const std::string& line : Lines(orvani({"map", "show"}).out)) {
+    for (const std::string& line : Lines(orvani({"map", "show", "--all"}).out)) {
         const std::string id = line.substr(0, line.find('\t'));
         for (const auto& [name, slot] :
              {std::pair{"\tConf.Aspect\t", 0}, std::pair{"\tNode Aspect\t", 1},

@@ -34,6 +34,11 @@ struct NewAspect {
     std::string description;
 };
 
+struct ProjectRow {
+    TwLong id = 0;
+    std::string name;
+};
+
 struct ObjectRow {
     TwLong id = 0;
     TwLong parentId = 0;   // 0 for a root of the structure tree
@@ -99,6 +104,8 @@ public:
 
     TwLong AddProject(const std::string& name);
     TwLong ProjectId(const std::string& name) const;
+    // Every project, in the order they were made.
+    std::vector<ProjectRow> Projects() const;
     // The project with its objects and their aspects.
     void RemoveProject(TwLong projectId);
     // The password is kept only as a salted hash.
