@@ -14,19 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-bool Holds(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -157,7 +144,7 @@ TEST_F(CommandLine, AQuestionNobodyAnswersTakesTheSafeAnswer) {
     environment.Unset("EOVRN_UI_ANSWERS");
     const auto deleted = Orvani({"project", "delete", "PLANT", "--yes"});
     EXPECT_EQ(deleted.exitCode, 0) << deleted.out << deleted.err;
-    EXPECT_EQ(Lines(deleted.err).at(0), "project PLANT in " + suite) << deleted.err;
+    EXPECT_EQ(LinesOf(deleted.err).at(0), "project PLANT in " + suite) << deleted.err;
     EXPECT_TRUE(Holds(deleted.err, "-> Yes (yes to every question)")) << deleted.err;
     EXPECT_FALSE(HasProject("PLANT"));
     EXPECT_TRUE(Holds(deleted.out, "the suite has no project now")) << deleted.out;
@@ -213,7 +200,7 @@ TEST_F(CommandLine, ExitCodesTellWhatWentWrong) {
 
 TEST_F(CommandLine, TheCurrentProjectIsNamedListedAndChosen) {
     const auto created = Orvani({"project", "create", "PLANT2"});
-    EXPECT_EQ(Lines(created.err).at(0), "project PLANT2 in " + suite);
+    EXPECT_EQ(LinesOf(created.err).at(0), "project PLANT2 in " + suite);
     EXPECT_TRUE(Holds(created.err, "current project: PLANT2"));
     EXPECT_EQ(Orvani({"project", "list"}).out, "CURRENT\tNAME\tFOLDER\n\tPLANT\t" + suite +
                                                    "/projects/PLANT\n*\tPLANT2\t" + suite +
@@ -272,7 +259,7 @@ TEST_F(CommandLine, ListingsAreTablesForPeopleAndJsonForPrograms) {
     EXPECT_EQ(
         nlohmann::json::parse(Orvani({"map", "show", "--all", "--json"}).out)["records"].size(),
         9u);
-    const auto table = Lines(Orvani({"map", "show", "--format", "table"}).out);
+    const auto table = LinesOf(Orvani({"map", "show", "--format", "table"}).out);
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[0], "ASPTYPEID  TYPENO  ASPINSTID  NAME   NODE  PCPROGITEM  INSTANCE");
     EXPECT_EQ(table[2].find("TANK"), table[0].find("NAME"));
@@ -316,7 +303,7 @@ TEST_F(CommandLine, ScriptsAreQuotedAsAShellQuotesAndMayComeFromStandardInput) {
 std::vector<std::string> Subcommands(const std::string& help) {
     std::vector<std::string> names;
     bool listing = false;
-    for (const auto& line : Lines(help)) {
+    for (const auto& line : LinesOf(help)) {
         if (line == "Subcommands:") {
             listing = true;
         } else if (listing && line.rfind("  ", 0) == 0) {
@@ -349,7 +336,7 @@ TEST_F(CommandLine, EveryCommandHasAPurposeItsArgumentsAndAnExample) {
             continue;
         }
         ++leaves;
-        const auto lines = Lines(help.out);
+        const auto lines = LinesOf(help.out);
         EXPECT_FALSE(lines.at(0).empty()) << "a purpose";
         EXPECT_EQ(lines.at(1).rfind("Usage: orvani ", 0), 0u);
         EXPECT_TRUE(Holds(help.out, "Example")) << "an example";
