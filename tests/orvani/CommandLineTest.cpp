@@ -299,6 +299,56 @@ TEST_F(CommandLine, ScriptsAreQuotedAsAShellQuotesAndMayComeFromStandardInput) {
         << unknown.err;
 }
 
+// On a terminal (here the one `script` makes) work over many objects shows a line
+// that it rewrites in place and takes away; into a file or a pipe it shows nothing.
+TEST_F(CommandLine, WorkOverManyObjectsShowsItsProgressOnATerminalOnly) {
+    if (std::system("command -v script >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no `script` to run orvani on a terminal";
+    }
+    ASSERT_EQ(Orvani({"host", "object", "add", "PUMP", "--parent", "PLANT"}).exitCode, 0);
+    ASSERT_EQ(Orvani({"aspect", "add", "PUMP", "Node Control Software"}).exitCode, 0);
+    ASSERT_EQ(Orvani({"host", "designation", "set", "2", "==", "DOT_SEP", "==A1"}).exitCode, 0);
+    for (const std::string number : {"1", "2", "3"}) {
+        const std::string name = "C" + number;
+        for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
+                 {"host", "object", "add", name, "--parent", "PUMP"},
+                 {"aspect", "add", name, "Circuit", "--desc", "d" + number},
+                 {"host", "designation", "set", std::to_string(2 + std::stoi(number)), "==",
+                  "DOT_SEP", "==A1." + name + ".PC12"},
+                 {"chart", "define", name, "--circuit", "finstance="}}) {
+            ASSERT_EQ(Orvani(step).exitCode, 0) << step[0];
+        }
+    }
+    ASSERT_EQ(Orvani({"export", "Circuit", scratch / "export"}).exitCode, 0);
+    ASSERT_EQ(Orvani({"project", "create", "COPY"}).exitCode, 0);
+    const char* bin = std::getenv("EOVRN_BIN_DIR");
+    const auto onTerminal = [&](const std::vector<std::string>& args) {
+        std::string command = Quote(std::string(bin ? bin : ".") + "/orvani");
+        for (const auto& arg : args) {
+            command += " " + Quote(arg);
+        }
+        std::system(("script -qec " + Quote(command) + " /dev/null </dev/null >" +
+                     Quote(scratch / "terminal.txt") + " 2>&1")
+                        .c_str());
+        return ReadText(scratch / "terminal.txt");
+    };
+    const std::string import = onTerminal({"import", scratch / "export/Circuit.csv"});
+    EXPECT_TRUE(Holds(import, "\r\033[Kimport: 0/3 C1")) << import;
+    EXPECT_TRUE(Holds(import, "\r\033[Kimport: 2/3 C3")) << import;
+    EXPECT_TRUE(Holds(import, "3 aspects imported, 0 lines not imported")) << import;
+    const std::string locate =
+        onTerminal({"--project", "PLANT", "call", "EOVRNLocateCircuit", "ASPTYPEID:=2",
+                    "ASPINSTID:=2", "VIEWNAME=NODE_FUNCTION_CHART", "--yes"});
+    EXPECT_TRUE(Holds(locate, "\r\033[KEOVRNLocateCircuit: 1/3 C2")) << locate;
+    EXPECT_TRUE(Holds(locate, "TRUE")) << locate;
+    const std::string exported = onTerminal({"--project", "PLANT", "export", "Circuit",
+                                             scratch / "again"});
+    EXPECT_TRUE(Holds(exported, "\r\033[Kexport Circuit: 3/3 C3\r\033[Kresult: {")) << exported;
+
+    const auto piped = Orvani({"--project", "COPY", "import", scratch / "export/Circuit.csv"});
+    EXPECT_FALSE(Holds(piped.out + piped.err, "\033[K")) << piped.err;
+}
+
 // The names of the subcommands `orvani ... --help` lists.
 std::vector<std::string> Subcommands(const std::string& help) {
     std::vector<std::string> names;

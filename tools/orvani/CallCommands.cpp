@@ -1,6 +1,7 @@
 // CallCommands.cpp - `orvani setup`, `orvani call` and `orvani script`.
 #include "Commands.h"
 
+#include "CallProgress.h"
 #include "ExportKinds.h"
 #include "HostCaller.h"
 #include "HostParams.h"
@@ -22,13 +23,15 @@
 namespace {
 
 // Calls one export and prints its result; the exit code of the call.
-int CallAndPrint(HostCaller& caller, const std::vector<std::string>& words) {
+int CallAndPrint(const Suite& suite, const std::string& project, HostCaller& caller,
+                 const std::vector<std::string>& words) {
     if (words.empty()) {
         throw UsageError("name an export to call (orvani call --help lists them)");
     }
     const std::vector<std::string> arguments(words.begin() + 1, words.end());
     bool result = false;
     try {
+        const CallProgress progress(suite, project, words.front(), arguments);
         result = caller.Call(words.front(), arguments);
     } catch (const SessionNotOpened& e) {
         std::cerr << "orvani: " << e.what() << "\n";
@@ -176,7 +179,7 @@ int RunCall(CommandContext& context, CLI::App& call, const std::vector<std::stri
     const std::string project = SessionProject(suite, context.projectOption);
     AnnounceProject(suite, project);
     HostCaller caller(suite, project);
-    return CallAndPrint(caller, read.call);
+    return CallAndPrint(suite, project, caller, read.call);
 }
 
 // The export's name and the form of its parameters; which parameters a removal may
@@ -252,7 +255,7 @@ int RunScript(const CommandContext& context, const std::string& file) {
             continue;
         }
         try {
-            if (CallAndPrint(caller, words) != kTrue) {
+            if (CallAndPrint(suite, project, caller, words) != kTrue) {
                 status = kFalse;
             }
         } catch (const UsageError& e) {

@@ -24,6 +24,9 @@ using UnusedFunction = int(std::uintptr_t, std::uintptr_t, std::uintptr_t);
 // One line per entry; a record of the list ("LIST" = "{" ... "LIST" = "}") on one
 // line, in braces.
 void PrintResultList(const std::vector<std::string>& result) {
+    if (!result.empty()) {
+        ClearProgressLine();
+    }
     std::string record;
     bool inRecord = false;
     for (const auto& entry : result) {
