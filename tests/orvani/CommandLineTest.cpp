@@ -82,6 +82,7 @@ TEST_F(CommandLine, AMistakeIsAUsageErrorThatNamesItAndWhatWasMeant) {
         {{"project", "create", "X", "--nmae", "Y"}, "unknown option --nmae"},
         {{"call", "EOVRNOpen", "--frob"}, "unknown option --frob for `orvani call`"},
         {{"project", "create"}, "NAME is required"},
+        {{"project", "create", "A", "B", "C"}, "`orvani project create` does not take B C"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
@@ -313,8 +314,8 @@ TEST_F(CommandLine, WorkOverManyObjectsShowsItsProgressOnATerminalOnly) {
         for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
                  {"host", "object", "add", name, "--parent", "PUMP"},
                  {"aspect", "add", name, "Circuit", "--desc", "d" + number},
-                 {"host", "designation", "set", std::to_string(2 + std::stoi(number)), "==",
-                  "DOT_SEP", "==A1." + name + ".PC12"},
+                 {"host", "designation", "set", std::to_string(2 + std::stoi(number)),
+                  "==", "DOT_SEP", "==A1." + name + ".PC12"},
                  {"chart", "define", name, "--circuit", "finstance="}}) {
             ASSERT_EQ(Orvani(step).exitCode, 0) << step[0];
         }
@@ -341,8 +342,8 @@ TEST_F(CommandLine, WorkOverManyObjectsShowsItsProgressOnATerminalOnly) {
                     "ASPINSTID:=2", "VIEWNAME=NODE_FUNCTION_CHART", "--yes"});
     EXPECT_TRUE(Holds(locate, "\r\033[KEOVRNLocateCircuit: 1/3 C2")) << locate;
     EXPECT_TRUE(Holds(locate, "TRUE")) << locate;
-    const std::string exported = onTerminal({"--project", "PLANT", "export", "Circuit",
-                                             scratch / "again"});
+    const std::string exported =
+        onTerminal({"--project", "PLANT", "export", "Circuit", scratch / "again"});
     EXPECT_TRUE(Holds(exported, "\r\033[Kexport Circuit: 3/3 C3\r\033[Kresult: {")) << exported;
 
     const auto piped = Orvani({"--project", "COPY", "import", scratch / "export/Circuit.csv"});

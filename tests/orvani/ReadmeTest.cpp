@@ -23,9 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Example {
-    std::size_t line = 0;  // in the README, from 1
-    std::string command;   // for bash
-    bool checked = false;  // the output is shown
+    std::size_t line = 0; // in the README, from 1
+    std::string command;  // for bash
+    bool checked = false; // the output is shown
     std::vector<std::string> output;
 };
 
@@ -62,8 +62,7 @@ std::vector<Example> ReadmeExamples(const std::string& readme) {
             continue;
         }
         Example example{i + 1, console ? line.substr(2) : line, console, {}};
-        while (!example.command.empty() && example.command.back() == '\\' &&
-               i + 1 < lines.size()) {
+        while (!example.command.empty() && example.command.back() == '\\' && i + 1 < lines.size()) {
             example.command += "\n" + lines[++i];
         }
         examples.push_back(example);
@@ -102,25 +101,26 @@ bool Matches(const std::vector<std::string>& shown, std::size_t s,
 // Runs the commands one after another in one bash, each command's output and exit
 // code into files of their own; the outputs and exit codes.
 std::vector<std::pair<int, std::string>> RunInOneShell(const TemporaryFolder& scratch,
-                                                        const std::vector<std::string>& commands,
-                                                        const std::string& folder) {
+                                                       const std::vector<std::string>& commands,
+                                                       const std::string& folder) {
     const std::string results = scratch / "results";
     fs::create_directories(results);
     std::string script = "cd " + Quote(folder) + "\n";
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const std::string out = results + "/" + std::to_string(i);
-        script += "{ " + commands[i] + "\n} >" + Quote(out + ".out") + " 2>&1 </dev/null; echo $? >" +
-                  Quote(out + ".rc") + "\n";
+        script += "{ " + commands[i] + "\n} >" + Quote(out + ".out") +
+                  " 2>&1 </dev/null; echo $? >" + Quote(out + ".rc") + "\n";
     }
     WriteText(scratch / "commands.sh", script);
-    std::system(("bash " + Quote(scratch / "commands.sh") + " >" + Quote(scratch / "shell.txt") +
-                 " 2>&1")
-                    .c_str());
+    std::system(
+        ("bash " + Quote(scratch / "commands.sh") + " >" + Quote(scratch / "shell.txt") + " 2>&1")
+            .c_str());
     std::vector<std::pair<int, std::string>> outcomes;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const std::string out = results + "/" + std::to_string(i);
         const std::string rc = fs::exists(out + ".rc") ? ReadText(out + ".rc") : "-1";
-        outcomes.emplace_back(std::stoi(rc), fs::exists(out + ".out") ? ReadText(out + ".out") : "");
+        outcomes.emplace_back(std::stoi(rc),
+                              fs::exists(out + ".out") ? ReadText(out + ".out") : "");
     }
     return outcomes;
 }
@@ -132,11 +132,11 @@ protected:
         ASSERT_NE(bin, nullptr) << "run by ctest, which names the build's bin folder";
         binFolder = fs::canonical(bin).string();
         environment.Set("PATH", binFolder + ":" + std::getenv("PATH"));
-        for (const char* name : {"ORVANI_SUITE", "EOVRN_UI", "EOVRN_UI_ANSWERS", "TEMP", "TMP",
-                                 "ORVANI_CANCEL_AFTER", "EOVRN_QUENDAL_FAIL",
-                                 "EOVRN_QUENDAL_LOCKED", "EOVRN_VARNEL_FAIL",
-                                 "EOVRN_VARNEL_REFUSE", "EOVRN_VARNEL_DISK_FULL",
-                                 "EOVRN_VARNEL_OPTIONS", "EOVRN_UI_TRANSCRIPT"}) {
+        for (const char* name :
+             {"ORVANI_SUITE", "EOVRN_UI", "EOVRN_UI_ANSWERS", "TEMP", "TMP", "ORVANI_CANCEL_AFTER",
+              "EOVRN_QUENDAL_FAIL", "EOVRN_QUENDAL_LOCKED", "EOVRN_VARNEL_FAIL",
+              "EOVRN_VARNEL_REFUSE", "EOVRN_VARNEL_DISK_FULL", "EOVRN_VARNEL_OPTIONS",
+              "EOVRN_UI_TRANSCRIPT"}) {
             environment.Unset(name);
         }
         environment.Set("EOVRN_EVENT_LOG", scratch / "events.jsonl");
@@ -174,17 +174,15 @@ TEST_F(Readme, EveryExampleRunsAndPrintsWhatItShows) {
         SCOPED_TRACE("README.md:" + std::to_string(example.line) + ": " + example.command);
         EXPECT_EQ(exitCode, 0) << output;
         if (example.checked) {
-            EXPECT_TRUE(Matches(example.output, 0, LinesOf(output), 0))
-                << "the README shows:\n"
-                << [&] {
-                       std::string shown;
-                       for (const auto& line : example.output) {
-                           shown += line + "\n";
-                       }
-                       return shown;
-                   }()
-                << "it prints:\n"
-                << output;
+            EXPECT_TRUE(Matches(example.output, 0, LinesOf(output), 0)) << "the README shows:\n"
+                                                                        <<
+                [&] {
+                    std::string shown;
+                    for (const auto& line : example.output) {
+                        shown += line + "\n";
+                    }
+                    return shown;
+                }() << "it prints:\n" << output;
         }
     }
 }

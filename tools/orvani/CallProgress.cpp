@@ -47,11 +47,9 @@ void HeardRequest(const char* data, const std::vector<TwLong>& aspectIds) {
 } // namespace
 
 CallProgress::CallProgress(const Suite& suite, const std::string& project,
-                           const std::string& exportName,
-                           const std::vector<std::string>& arguments)
+                           const std::string& exportName, const std::vector<std::string>& arguments)
     : m_what(exportName) {
-    if (!GoesOverMany(exportName) || !platform::StandardErrorIsTerminal() ||
-        g_watched != nullptr) {
+    if (!GoesOverMany(exportName) || !platform::StandardErrorIsTerminal() || g_watched != nullptr) {
         return;
     }
     const auto db = tarnway::HostDatabase::Open(suite.Settings().hostDatabase);
@@ -104,7 +102,6 @@ void CallProgress::Targets(const std::vector<long>& aspectIds) {
 void CallProgress::Reached(long aspectId) {
     const auto at = std::find(m_targets.begin(), m_targets.end(), aspectId);
     if (m_progress && at != m_targets.end()) {
-        m_progress->Show(static_cast<std::size_t>(at - m_targets.begin()),
-                         m_objectNames[aspectId]);
+        m_progress->Show(static_cast<std::size_t>(at - m_targets.begin()), m_objectNames[aspectId]);
     }
 }

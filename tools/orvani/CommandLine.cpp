@@ -131,8 +131,16 @@ const CLI::App* SelectedCommand(const CLI::App& app) {
 
 int ReportParseError(const CLI::App& app, const CLI::ParseError& error,
                      const std::vector<std::string>& args) {
-    const auto diagnosis = DiagnoseWords(app, args);
+    auto diagnosis = DiagnoseWords(app, args);
     const CLI::App* command = SelectedCommand(app);
+    // CLI11 names extra arguments last first.
+    if (!diagnosis && dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+        std::string extras;
+        for (const auto& word : app.remaining(true)) {
+            extras += (extras.empty() ? "" : " ") + word;
+        }
+        diagnosis = "`" + CommandPath(command) + "` does not take " + extras;
+    }
     std::cerr << "orvani: " << (diagnosis ? *diagnosis : std::string(error.what())) << "\n"
               << "Run `" << CommandPath(command) << " --help` for its usage.\n";
     return kUsage;
@@ -246,7 +254,7 @@ CLI::App* WithExample(CLI::App* command, const std::string& example, const std::
     return command;
 }
 
-int RunCommandLine(std::vector<std::string> arguments) {
+int RunCommandLine(const std::vector<std::string>& arguments) {
     CLI::App app{"orvani - the host simulator of the Varnel aspect system: it lays out a suite, "
                  "keeps the host's data and calls the library's exports as the host Orvani does",
                  "orvani"};
@@ -274,14 +282,17 @@ int RunCommandLine(std::vector<std::string> arguments) {
     AddDragCommand(app, context);
     AddDemoCommand(app, context);
 
-    const std::vector<std::string> words = arguments;
+    // As a program's own arguments, after its name: CLI11 reports them in that order.
+    std::vector<const char*> argv = {"orvani"};
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
     try {
-        std::reverse(arguments.begin(), arguments.end()); // CLI11 takes them last first
-        app.parse(arguments);
+        app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::Success& e) {
         return app.exit(e); // help and version
     } catch (const CLI::ParseError& e) {
-        return ReportParseError(app, e, words);
+        return ReportParseError(app, e, arguments);
     } catch (const CommandError& e) {
         std::cerr << "orvani: " << e.what() << "\n";
         return e.ExitCode();

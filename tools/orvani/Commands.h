@@ -56,4 +56,4 @@ CLI::App* WithExample(CLI::App* command, const std::string& example, const std::
 int RunSetup(const std::string& folder, const std::string& password);
 
 // Parses one command line (without the program's name) and runs it; the exit code.
-int RunCommandLine(std::vector<std::string> arguments);
+int RunCommandLine(const std::vector<std::string>& arguments);
