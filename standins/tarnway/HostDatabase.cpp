@@ -133,10 +133,10 @@ void HostDatabase::RemoveAspect(TwLong aspectId) {
 void HostDatabase::SetDesignation(TwLong aspectId, const std::string& type, const std::string& rule,
                                   const std::string& designation) {
     if (!IsDesignationType(type)) {
-        throw std::runtime_error("'" + type + "' is not a designation type (=, ++, +, #, ==)");
+        throw InvalidHostValue("'" + type + "' is not a designation type (=, ++, +, #, ==)");
     }
     if (!IsRule(rule)) {
-        throw std::runtime_error("'" + rule + "' is not a designation rule (DOT_SEP, NO_SEP)");
+        throw InvalidHostValue("'" + rule + "' is not a designation rule (DOT_SEP, NO_SEP)");
     }
     Statement upsert(*m_db, "INSERT INTO designations (aspect_id, des_type, rule, designation) "
                             "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (aspect_id, des_type, rule) "

@@ -6,27 +6,13 @@
 #include "HostProject.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <memory>
 
 namespace {
 
 void Announce(const CommandContext& context, const HostProject& project) {
     AnnounceProject(Suite(Suite::Locate(context.suiteOption)), project.Name());
-}
-
-// The host's own checks of a designation's type and rule are a mistake on the command
-// line when they fail: they are made before the host is asked.
-void CheckDesignation(const std::string& type, const std::string& rule) {
-    constexpr const char* kTypes[] = {"=", "++", "+", "#", "=="};
-    if (std::find(std::begin(kTypes), std::end(kTypes), type) == std::end(kTypes)) {
-        throw UsageError("'" + type + "' is not a designation type (=, ++, +, #, ==)");
-    }
-    if (rule != "DOT_SEP" && rule != "NO_SEP") {
-        throw UsageError("'" + rule + "' is not a designation rule (DOT_SEP, NO_SEP)");
-    }
 }
 
 struct CustomerIdOptions {
@@ -139,11 +125,14 @@ void AddAspectDataCommands(const HostCommandGroups& groups, CommandContext& cont
     set->add_option("RULE", options->rule, "DOT_SEP or NO_SEP")->required();
     set->add_option("TEXT", options->designation, "the designation")->required();
     set->callback([&context, options] {
-        CheckDesignation(options->type, options->rule);
         HostProject project(context);
         Announce(context, project);
-        project.Database().SetDesignation(project.Aspect(options->aspectId).id, options->type,
-                                          options->rule, options->designation);
+        try {
+            project.Database().SetDesignation(project.Aspect(options->aspectId).id, options->type,
+                                              options->rule, options->designation);
+        } catch (const tarnway::InvalidHostValue& e) {
+            throw UsageError(e.what());
+        }
     });
 
     auto* reference =

@@ -10,12 +10,20 @@
 #include "tw.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace tarnway {
 
 class Database;
+
+// A value the host does not take (a designation type or rule it does not know): the
+// caller's mistake, not the database's.
+class InvalidHostValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The "Customer ID" of an engineering object: valid for one prefix and relative
 // reference designation (both empty: the object's default).
