@@ -100,9 +100,9 @@ TEST_F(MapFileTest, ConcurrentChangersLoseNoRecordAndLeaveNoLockFile) {
 }
 
 // Eight clients without a person at the screen make 25 changes each: a retry
-// question gets its default Yes a few times and then counts as No, so some changes
-// fail as the lock protocol says. Every change that reported success must be in the
-// map, and no other.
+// question nobody answers is asked again a few times and then counts as No, so some
+// changes fail as the lock protocol says. Every change that reported success must be
+// in the map, and no other.
 TEST_F(MapFileTest, UnattendedClientsKeepEveryChangeThatReportedSuccess) {
     constexpr int kUnattendedClients = 8;
     constexpr int kChangesPerClient = 25;
