@@ -1,9 +1,7 @@
-// Progress.cpp - the progress line and the boxes that clear it before they show.
+// Progress.cpp - the progress line, which the boxes take away before they show.
 #include "Progress.h"
 
 #include "platform/Environment.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageBoxProviders.h"
 
 #include <iostream>
 
@@ -20,37 +18,12 @@ void ClearProgressLine() {
     }
 }
 
-// Passes every box on to the provider in place, after taking the line away.
-struct Progress::BoxGuard {
-    struct Clearing final : platform::MessageBoxProvider {
-        int Answer(const platform::MessageBoxRequest& box) override {
-            ClearProgressLine();
-            return inner->Answer(box);
-        }
-        bool LastBoxUnanswered() const override { return inner->LastBoxUnanswered(); }
-        std::unique_ptr<platform::MessageBoxProvider> inner;
-    };
-
-    BoxGuard() {
-        auto clearing = std::make_unique<Clearing>();
-        Clearing& installed = *clearing;
-        installed.inner = platform::SetMessageBoxProvider(std::move(clearing));
-        if (!installed.inner) {
-            installed.inner = platform::MakeProviderFromEnvironment();
-        }
-        m_clearing = &installed;
-    }
-    ~BoxGuard() { platform::SetMessageBoxProvider(std::move(m_clearing->inner)); }
-    BoxGuard(const BoxGuard&) = delete;
-    BoxGuard& operator=(const BoxGuard&) = delete;
-
-    Clearing* m_clearing = nullptr;
-};
-
 Progress::Progress(std::string what, std::size_t total)
     : m_what(std::move(what)), m_total(total), m_terminal(platform::StandardErrorIsTerminal()) {
     if (m_terminal) {
-        m_boxes = std::make_unique<BoxGuard>();
+        // The library's boxes take the line away before they show.
+        m_boxes = std::make_unique<BoxWatch>(
+            [](const platform::MessageBoxRequest&) { ClearProgressLine(); });
     }
 }
 

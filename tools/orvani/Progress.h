@@ -5,8 +5,10 @@
 //
 // Other output must not land behind the line: whoever prints while a progress line
 // may stand calls ClearProgressLine first. The library's boxes do so by themselves
-// while a Progress lives.
+// while a Progress lives (a BoxWatch).
 #pragma once
+
+#include "BoxWatch.h"
 
 #include <cstddef>
 #include <memory>
@@ -25,11 +27,10 @@ public:
     void Show(std::size_t done, const std::string& current);
 
 private:
-    struct BoxGuard;
     std::string m_what;
     std::size_t m_total;
     bool m_terminal;
-    std::unique_ptr<BoxGuard> m_boxes;
+    std::unique_ptr<BoxWatch> m_boxes;
 };
 
 // Takes a progress line off the terminal, if one stands there.

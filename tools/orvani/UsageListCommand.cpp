@@ -4,12 +4,11 @@
 // handed to the Varnel editor.
 #include "Commands.h"
 
+#include "BoxWatch.h"
 #include "HostAspects.h"
 #include "HostCaller.h"
 #include "HostProject.h"
 #include "Suite.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageBoxProviders.h"
 #include "platform/Path.h"
 
 #include <CLI/CLI.hpp>
@@ -22,44 +21,6 @@ namespace {
 // The Varnel server shows a file in its editor as a box with this title before the
 // file's path.
 constexpr std::string_view kEditorTitle = "Varnel Editor - ";
-
-// Passes every box on to the provider in place and notes the file the Varnel editor
-// showed, for as long as it lives.
-class EditorWatch {
-public:
-    EditorWatch() {
-        auto watcher = std::make_unique<Watcher>(*this);
-        Watcher& installed = *watcher;
-        installed.inner = platform::SetMessageBoxProvider(std::move(watcher));
-        if (!installed.inner) {
-            installed.inner = platform::MakeProviderFromEnvironment();
-        }
-        m_watcher = &installed;
-    }
-    ~EditorWatch() { platform::SetMessageBoxProvider(std::move(m_watcher->inner)); }
-    EditorWatch(const EditorWatch&) = delete;
-    EditorWatch& operator=(const EditorWatch&) = delete;
-
-    const std::optional<std::string>& ShownFile() const { return m_shownFile; }
-
-private:
-    struct Watcher final : platform::MessageBoxProvider {
-        explicit Watcher(EditorWatch& watch) : owner(watch) {}
-        int Answer(const platform::MessageBoxRequest& box) override {
-            if (box.title.starts_with(kEditorTitle)) {
-                owner.m_shownFile = box.title.substr(kEditorTitle.size());
-            }
-            return inner->Answer(box);
-        }
-        bool LastBoxUnanswered() const override { return inner->LastBoxUnanswered(); }
-
-        EditorWatch& owner;
-        std::unique_ptr<platform::MessageBoxProvider> inner;
-    };
-
-    Watcher* m_watcher = nullptr;
-    std::optional<std::string> m_shownFile;
-};
 
 int OpenUsageList(const CommandContext& context) {
     const Suite suite(Suite::Locate(context.suiteOption));
@@ -75,13 +36,16 @@ int OpenUsageList(const CommandContext& context) {
     bool opened = false;
     std::optional<std::string> shown;
     {
-        const EditorWatch watch;
+        const BoxWatch watch([&shown](const platform::MessageBoxRequest& box) {
+            if (box.title.starts_with(kEditorTitle)) {
+                shown = box.title.substr(kEditorTitle.size());
+            }
+        });
         HostCaller caller(suite, project.Name());
         opened = caller.Call("EOVRNOpen", {"ASPTYPEID:=" + std::to_string(typeId),
                                            "ASPINSTID:=" + std::to_string(aspectId),
                                            "VIEWNAME=CIRCUIT_USAGE_LIST"});
         caller.EndSession();
-        shown = watch.ShownFile();
     }
     std::cout << "EOVRNOpen (CIRCUIT_USAGE_LIST): " << (opened ? "TRUE" : "FALSE") << "\n";
     if (shown) {
