@@ -38,12 +38,15 @@ bool RetryQuestion::Ask() {
     GLoadString(m_messageId, reason);
     GLoadString(IDM_RETRY_QUESTION, question);
     const std::string text = WithPath(reason, m_mapPath) + question;
-    if (MessageBoxA(nullptr, text.c_str(), m_title.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        return false;
-    }
+    const int answer =
+        MessageBoxA(nullptr, text.c_str(), m_title.c_str(), MB_YESNO | MB_ICONQUESTION);
+    // A person's answer counts as it is. A question nobody answered took an answer
+    // that was not chosen for it (the safe No, or a standing Yes): another client's
+    // hold is usually short, so it is asked again after a pause, a bounded number of
+    // times, and then counts as No.
     if (!platform::LastBoxUnanswered()) {
         m_unanswered = 0;
-        return true;
+        return answer == IDYES;
     }
     if (++m_unanswered > kUnattendedRetries) {
         return false;

@@ -16,10 +16,11 @@ namespace mapfile {
 // The retry question of one wait for the map: the text of `messageId` (with the
 // mapping file path in place of its "%s") followed by "Do you want to retry?",
 // Yes/No with the question icon, no owner; the default answer is Yes. A run without
-// a person (scripted answers used up, no terminal input left) would get that Yes for
-// ever while another client holds the map, so an unanswered Yes waits `pause`
-// milliseconds before the next try, and after kUnattendedRetries of them in a row the
-// question counts as answered No: the lock protocol's own failure follows.
+// a person (scripted answers used up, no terminal input left, a standing Yes) gets
+// no answer chosen for this question, and would be asked for ever while another
+// client holds the map; so an unanswered question waits `pause` milliseconds before
+// the next try, and after kUnattendedRetries of them in a row counts as answered
+// No: the lock protocol's own failure follows.
 class RetryQuestion {
 public:
     static constexpr int kUnattendedRetries = 5;

@@ -66,6 +66,15 @@ TwLong HostDatabase::ProjectId(const std::string& name) const {
     return query.Long(0);
 }
 
+std::vector<ProjectRow> HostDatabase::Projects() const {
+    Statement query(*m_db, "SELECT id, name FROM projects ORDER BY id");
+    std::vector<ProjectRow> rows;
+    while (query.Step()) {
+        rows.push_back({query.Long(0), query.Text(1)});
+    }
+    return rows;
+}
+
 void HostDatabase::RemoveProject(TwLong projectId) {
     Statement remove(*m_db, "DELETE FROM projects WHERE id = ?1");
     remove.Bind(1, projectId).Run();
@@ -125,10 +134,10 @@ void HostDatabase::RemoveAspect(TwLong aspectId) {
 void HostDatabase::SetDesignation(TwLong aspectId, const std::string& type, const std::string& rule,
                                   const std::string& designation) {
     if (!IsDesignationType(type)) {
-        throw std::runtime_error("'" + type + "' is not a designation type (=, ++, +, #, ==)");
+        throw InvalidHostValue("'" + type + "' is not a designation type (=, ++, +, #, ==)");
     }
     if (!IsRule(rule)) {
-        throw std::runtime_error("'" + rule + "' is not a designation rule (DOT_SEP, NO_SEP)");
+        throw InvalidHostValue("'" + rule + "' is not a designation rule (DOT_SEP, NO_SEP)");
     }
     Statement upsert(*m_db, "INSERT INTO designations (aspect_id, des_type, rule, designation) "
                             "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (aspect_id, des_type, rule) "

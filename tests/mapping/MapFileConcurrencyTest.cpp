@@ -101,7 +101,7 @@ TEST_F(MapFileTest, ConcurrentChangersLoseNoRecordAndLeaveNoLockFile) {
 }
 
 // Clients without a person at the screen make their changes at once: a retry
-// question gets its default Yes a few times and then counts as No, so some changes
+// question nobody answers is asked again a few times and then counts as No, so some changes
 // fail as the lock protocol says. Every change that reported success must be in the
 // map, and no other; no two clients ever hold the lock at once; no lock is left. Some
 // clients may still wait a second between the exclusive open and the look for a

@@ -30,7 +30,7 @@ protected:
     }
 
     static std::string Picture(const std::string& step) {
-        return ReadText(*s_scratch / ("suite/pictures/PUMP7-" + step + ".svg"));
+        return ReadText(*s_scratch / ("suite/PUMP7-" + step + ".svg"));
     }
 
     static TemporaryFolder* s_scratch;
@@ -81,8 +81,8 @@ TEST_F(ChartPictures, TheDemoDrawsTheNodeChartAfterLocateTheDragAndGenerateDB) {
     // The README shows the last picture as the demo draws it, byte for byte.
     EXPECT_EQ(ReadText(EOVRN_SOURCE_DIR "/docs/pictures/PUMP7-after-generate-db.svg"),
               Picture("after-generate-db"))
-        << "make it again with `orvani demo DIR` and copy DIR/pictures/"
-           "PUMP7-after-generate-db.svg to docs/pictures/";
+        << "make it again with `orvani demo DIR` and copy DIR/PUMP7-after-generate-db.svg "
+           "to docs/pictures/";
     EXPECT_NE(ReadText(EOVRN_SOURCE_DIR "/README.md").find("docs/pictures/PUMP7-after-generate-db.svg"),
               std::string::npos);
 }

@@ -97,10 +97,10 @@ TEST_F(CopyCommands, CopiesAnObjectWithItsAspectsInTheProjectAndFromALibrary) {
     EXPECT_TRUE(fs::exists(lib / "nodes/PUMP/PUMP.ini"));
     EXPECT_EQ(Orvani({"--project", "LIB", "map", "show"}).out.find("FEED"), std::string::npos);
 
-    // A library object whose aspect type the project does not know, or an object the
-    // library does not have, is the host's mistake.
-    EXPECT_EQ(Orvani({"copy", "NONE", "X", "--from", "LIB"}).exitCode, 2);
-    EXPECT_EQ(Orvani({"copy", "PUMP", "MIXER", "--from", "LIB"}).exitCode, 2);
+    // An object the library does not have, or a name the project has already, is
+    // refused.
+    EXPECT_EQ(Orvani({"copy", "NONE", "X", "--from", "LIB"}).exitCode, 1);
+    EXPECT_EQ(Orvani({"copy", "PUMP", "MIXER", "--from", "LIB"}).exitCode, 1);
 }
 
 TEST_F(CopyCommands, CopyThatFailsOnTheWayLeavesMapAndProjectTreeAsTheyWere) {

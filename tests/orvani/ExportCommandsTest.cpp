@@ -96,7 +96,7 @@ protected:
             std::string typeId, typeNo, aspectId, rest;
             fields >> typeId >> typeNo >> aspectId;
             std::getline(fields, rest);
-            if (aspectId != "0" && typeNo != "0") {
+            if (typeId != "ASPTYPEID" && aspectId != "0" && typeNo != "0") {
                 records.insert(typeNo + rest);
             }
         }
@@ -183,12 +183,19 @@ TEST_F(ExportCommands, ImportReportsBadLinesAndGoesOn) {
         << text.substr(header.size(), text.size() - header.size() - 2); // no final line break
     Run({"project", "create", "COPY"});
     const OrvaniResult result = Orvani({"--project", "COPY", "import", csv});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.out.find("line 3: not imported: 2 fields, the header has 38"),
+    EXPECT_EQ(result.exitCode, 4) << "done, with errors";
+    EXPECT_NE(result.out.find(csv + ":3: not imported: 2 fields, the header has 38"),
               std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("line 4: not imported: aspect system \"OTHER\""), std::string::npos);
+    EXPECT_NE(result.out.find(csv + ":4: X not imported: aspect system \"OTHER\""),
+              std::string::npos)
+        << result.out;
     EXPECT_NE(result.out.find("1 aspects imported, 2 lines not imported"), std::string::npos);
+
+    const OrvaniResult missing = Orvani({"--project", "COPY", "import", csv + ".gone"});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_NE(missing.err.find("no import file " + csv + ".gone"), std::string::npos)
+        << missing.err;
 }
 
 TEST_F(ExportCommands, ProjectDeleteAsksThenRemovesEverything) {

@@ -76,7 +76,6 @@ TEST_F(InitializeDeleteCommands, InitializeTakesALocatedCircuitOutOfItsNode) {
 // A command that the tool kept from its work answers TRUE, as the host expects, but
 // says so, and orvani exits with 1; a selection ends with what was not processed.
 TEST_F(InitializeDeleteCommands, ACommandTheToolKeptFromItsWorkSaysSoAndExitsOne) {
-    environment.Set("EOVRN_UI_ANSWERS", "Yes,Yes,Yes");
     environment.Set("EOVRN_QUENDAL_LOCKED", "OTHERUSER");
     const struct {
         const char* row;
@@ -100,7 +99,9 @@ TEST_F(InitializeDeleteCommands, ACommandTheToolKeptFromItsWorkSaysSoAndExitsOne
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);
         fs::remove(scratch / "boxes.jsonl");
-        const auto run = Orvani(row.arguments);
+        std::vector<std::string> arguments = row.arguments;
+        arguments.push_back("--yes");
+        const auto run = Orvani(arguments);
         EXPECT_EQ(run.out, "TRUE\n") << run.err;
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(Holds(run.err, "did not do its work")) << run.err;

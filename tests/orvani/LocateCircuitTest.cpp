@@ -38,8 +38,18 @@ protected:
 };
 
 TEST_F(LocateCircuitCommands, ANodesCircuitsArePlacedRecordedAndMarkedInserted) {
+    // Nobody answers the question: its safe answer, No, places nothing.
+    const OrvaniResult unanswered = Locate("2", "2");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Do you really want to locate the circuit  "
+                                                    "for Node Aspect of object PUMP ?"}));
+    EXPECT_EQ(TranscriptLines(scratch / "boxes.jsonl").at(0)["answer"], "No");
+    EXPECT_NE(unanswered.err.find("-> No (no answer left: the safe answer)"), std::string::npos)
+        << unanswered.err;
+    EXPECT_FALSE(Holds(Orvani({"chart", "show", "node", "PUMP"}).out, "BELT"));
+
+    std::filesystem::remove(scratch / "boxes.jsonl");
     const OrvaniResult located = Orvani({"call", "EOVRNLocateCircuit", "ASPTYPEID:=2",
-                                         "ASPINSTID:=2", "VIEWNAME=NODE_FUNCTION_CHART"});
+                                         "ASPINSTID:=2", "VIEWNAME=NODE_FUNCTION_CHART", "--yes"});
     EXPECT_EQ(located.exitCode, 0) << located.out << located.err;
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                               "Do you really want to locate the circuit  for Node Aspect of object "
@@ -75,6 +85,7 @@ TEST_F(LocateCircuitCommands, AnInstanceNoRecordKnowsIsTakenOutByTheNextLocate) 
         return count;
     };
     ASSERT_EQ(instances(), 1u);
+    environment.Set("EOVRN_UI_ANSWERS", "Yes");
     const OrvaniResult located = Locate("3", "3");
     EXPECT_EQ(located.exitCode, 0) << located.out << located.err;
     EXPECT_EQ(instances(), 1u);
@@ -91,25 +102,27 @@ TEST_F(LocateCircuitCommands, AnInstanceNoRecordKnowsIsTakenOutByTheNextLocate) 
 // A node chart the tool cannot read: the tool's own reason, naming the file, follows
 // the message of the step that failed, and no command calls itself a success.
 TEST_F(LocateCircuitCommands, AChartTheToolCannotReadIsNamedAndNothingIsCalledASuccess) {
+    environment.Set("EOVRN_UI_ANSWERS", "Yes");
     ASSERT_EQ(Locate("2", "2").exitCode, 0);
     std::ofstream(suite + "/projects/PLANT/nodes/PUMP/PUMP.ODB", std::ios::trunc) << "no chart";
-    environment.Set("EOVRN_UI_ANSWERS", "Yes,OK,No");
     const struct {
         const char* row;
         std::vector<std::string> call;
+        const char* answers; // the question, then the failure's boxes: no log to see
         const char* failedStep;
     } rows[] = {
         {"locate",
          {"call", "EOVRNLocateCircuit", "ASPTYPEID:=2", "ASPINSTID:=2",
           "VIEWNAME=NODE_FUNCTION_CHART"},
-         "Could not switch on function to allow virtual connections in Node Mode."},
+         "Yes,OK,No", "Could not switch on function to allow virtual connections in Node Mode."},
         {"update parameter",
          {"call", "EOVRNUpdateParameter", "ASPTYPEID:=2", "ASPINSTID:=2",
           "VIEWNAME=NODE_FUNCTION_CHART"},
-         "Switch on VirtualConnectionsInN"},
+         "OK,OK,No", "Switch on VirtualConnectionsInN"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);
+        environment.Set("EOVRN_UI_ANSWERS", row.answers);
         std::filesystem::remove(scratch / "boxes.jsonl");
         Orvani(row.call);
         const std::vector<std::string> boxes = BoxTexts();

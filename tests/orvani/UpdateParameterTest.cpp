@@ -29,7 +29,7 @@ protected:
         Run({"host", "designation", "set", m_circuit, "=", "NO_SEP", "=PLANTM1"});
         Run({"host", "reference", "add", m_circuit, "$$REF.Parameter.Belt.", m_circuit, "Speed"});
         Run({"host", "attribute", "set", m_circuit, "Speed", "1450"});
-        m_circuitType = MappedAspect(Run({"map", "show"}).out, "Circuit Aspect").at(0);
+        m_circuitType = MappedAspect(Run({"map", "show", "--all"}).out, "Circuit Aspect").at(0);
     }
 
     OrvaniResult Orvani(const std::vector<std::string>& args) { return RunOrvani(scratch, args); }
@@ -208,7 +208,7 @@ TEST_F(UpdateParameterCommands, SeriesAreConfirmedAndSummedUpOnceAndALockedToolE
 TEST_F(UpdateParameterCommands, CircuitsInTheirNodesChart) {
     Run({"host", "object", "add", "PUMP", "--parent", "PLANT"});
     Run({"aspect", "add", "PUMP", "Node Control Software"});
-    const auto node = MappedAspect(Run({"map", "show"}).out, "Node Aspect");
+    const auto node = MappedAspect(Run({"map", "show", "--all"}).out, "Node Aspect");
     ASSERT_EQ(node.size(), 3u);
     Run({"chart", "define", "BELT", "--circuit",
          "finstance=", "NAME=", "NAME_REF=$$REF.Customer ID.Name"});

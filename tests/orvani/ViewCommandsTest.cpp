@@ -35,7 +35,8 @@ protected:
     // The mapping record of the aspect type named `typeName` and the first instance
     // of it: {aspect type id, aspect instance id, object name}.
     std::vector<std::string> Aspect(const std::string& typeName) {
-        std::vector<std::string> aspect = MappedAspect(Orvani({"map", "show"}).out, typeName);
+        std::vector<std::string> aspect =
+            MappedAspect(Orvani({"map", "show", "--all"}).out, typeName);
         if (aspect.empty()) {
             ADD_FAILURE() << "no aspect of " << typeName;
             return {"0", "0", ""};

@@ -29,17 +29,19 @@ inline std::string Quote(const std::string& word) {
 }
 
 // Runs orvani from the build's bin folder with the given arguments; standard
-// input is empty, so boxes are answered from EOVRN_UI_ANSWERS.
-inline OrvaniResult RunOrvani(const TemporaryFolder& scratch,
-                              const std::vector<std::string>& args) {
+// input is `input` (empty: nothing), so boxes are answered from EOVRN_UI_ANSWERS.
+inline OrvaniResult RunOrvani(const TemporaryFolder& scratch, const std::vector<std::string>& args,
+                              const std::string& input = "") {
     const char* bin = std::getenv("EOVRN_BIN_DIR");
     std::string command = Quote(std::string(bin ? bin : ".") + "/orvani");
     for (const auto& arg : args) {
         command += " " + Quote(arg);
     }
+    const std::string in = scratch / "stdin.txt";
     const std::string out = scratch / "stdout.txt";
     const std::string err = scratch / "stderr.txt";
-    command += " </dev/null >" + Quote(out) + " 2>" + Quote(err);
+    WriteText(in, input);
+    command += " <" + Quote(in) + " >" + Quote(out) + " 2>" + Quote(err);
     const int status = std::system(command.c_str());
     OrvaniResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -88,7 +90,7 @@ inline std::vector<std::string> TranscriptBoxTexts(const std::string& path,
     return texts;
 }
 
-// The aspect type record named `typeName` in the listing of `orvani map show`, and the
+// The aspect type record named `typeName` in the listing of `orvani map show --all`, and the
 // first instance of that type: {aspect type id, aspect instance id, object name};
 // empty when there is none.
 inline std::vector<std::string> MappedAspect(const std::string& mapListing,

@@ -97,12 +97,14 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
     const Suite suite(Suite::Locate(context.suiteOption));
     suite.Enter();
     HostProject project(context);
+    AnnounceProject(suite, project.Name());
     const CMapList map = ReadProjectMap(suite.Settings(), project.Name());
     const auto node = std::find_if(map.begin(), map.end(), [&](const auto& record) {
         return record->m_lAspTypeNo == 1 && record->m_strName == arguments.node;
     });
     if (node == map.end()) {
-        throw UsageError("project " + project.Name() + " has no node " + arguments.node);
+        throw Refusal("project " + project.Name() + " has no node " + arguments.node +
+                      " (its Varnel names: orvani map show)");
     }
     std::vector<std::pair<std::string, TwLong>> dragged;
     for (const std::string& name : arguments.objects) {
@@ -165,16 +167,19 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
 
 void AddDragCommand(CLI::App& app, CommandContext& context) {
     auto arguments = std::make_shared<DragArguments>();
-    auto* drag = app.add_subcommand(
-        "drag", "drag host objects (by name) from the structure tree onto the function chart of "
-                "a node, as the host does: the chart is opened, the drag enters it at X,Y, moves "
-                "over it and is dropped (or taken away with --leave)");
+    auto* drag = WithExample(
+        app.add_subcommand("drag", "drag host objects from the structure tree onto the function "
+                                   "chart of a node, as a person does in the host"),
+        "orvani drag --node PUMP --at 150,40 BELT FAN MIXER",
+        "The chart is opened (EOVRNOpen, view NODE_FUNCTION_CHART), the drag enters it at X,Y "
+        "with the keys held, moves over it and is dropped (or taken away with --leave). "
+        "Quendal makes each PC program a column 100 points wide: x = 150 is PC2.");
     drag->add_option("--node", arguments->node, "the node whose chart is opened")->required();
     drag->add_option("--at", arguments->at, "the point of the chart, X,Y")->required();
     drag->add_flag("--shift", arguments->shift, "hold the shift key");
     drag->add_flag("--ctrl", arguments->control, "hold the control key");
     drag->add_flag("--leave", arguments->leave, "take the drag away instead of dropping it");
-    drag->add_option("objects", arguments->objects, "the dragged objects")->required();
+    drag->add_option("OBJECT", arguments->objects, "the dragged objects, by name")->required();
     drag->callback([&context, arguments] {
         try {
             context.exitCode = Drag(context, *arguments);

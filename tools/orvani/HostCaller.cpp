@@ -4,10 +4,13 @@
 #include "ExportKinds.h"
 #include "HostParams.h"
 #include "NotDoneWatch.h"
+#include "Progress.h"
+#include "Suggestions.h"
 #include "tarnway/HostReport.h"
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -20,9 +23,29 @@ using ResultFunction = int(std::uintptr_t, TwParamList, TwParamList);
 using ImportFunction = int(std::uintptr_t, std::uintptr_t, TwParamList);
 using UnusedFunction = int(std::uintptr_t, std::uintptr_t, std::uintptr_t);
 
-void PrintResultList(const TwList& result) {
-    for (const auto& line : result.Describe()) {
-        std::cout << "result: " << line << "\n";
+// One line per entry; a record of the list ("LIST" = "{" ... "LIST" = "}") on one
+// line, in braces.
+void PrintResultList(const std::vector<std::string>& result) {
+    if (!result.empty()) {
+        ClearProgressLine();
+    }
+    std::string record;
+    bool inRecord = false;
+    for (const auto& entry : result) {
+        if (entry == "LIST={") {
+            inRecord = true;
+            record.clear();
+        } else if (entry == "LIST=}" && inRecord) {
+            std::cout << "result: {" << record << "}\n";
+            inRecord = false;
+        } else if (inRecord) {
+            record += (record.empty() ? "" : " ") + entry;
+        } else {
+            std::cout << "result: " << entry << "\n";
+        }
+    }
+    if (inRecord) {
+        std::cout << "result: {" << record << "\n";
     }
 }
 
@@ -48,7 +71,7 @@ template <typename Function> Function* HostCaller::Resolve(const std::string& na
         address = m_library.Resolve(upper);
     }
     if (!address) {
-        throw UsageError("the library " + m_library.File() + " exports no \"" + name + "\"");
+        throw EnvironmentError("the library " + m_library.File() + " exports no \"" + name + "\"");
     }
     return reinterpret_cast<Function*>(address);
 }
@@ -87,11 +110,20 @@ bool HostCaller::EndSession() {
     return ended;
 }
 
-bool HostCaller::Call(const std::string& exportName, const std::vector<std::string>& arguments) {
-    const auto kind = KindOfExport(exportName);
-    if (!kind) {
-        throw UsageError("unknown export \"" + exportName + "\"");
+void HostCaller::CheckExportName(const std::string& exportName) {
+    if (!KindOfExport(exportName)) {
+        std::vector<std::string> names;
+        for (const auto& usage : ExportUsages()) {
+            names.push_back(usage.name);
+        }
+        throw UsageError("unknown export \"" + exportName + "\"." + DidYouMean(exportName, names) +
+                         " `orvani call --help` lists them.");
     }
+}
+
+bool HostCaller::Call(const std::string& exportName, const std::vector<std::string>& arguments) {
+    CheckExportName(exportName);
+    const auto kind = KindOfExport(exportName);
     HostParams hostParams = *kind == ExportKind::init || *kind == ExportKind::project
                                 ? HostParams(m_suite.SessionParameters(m_project))
                                 : HostParams();
@@ -125,13 +157,15 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
     case ExportKind::exportObjects: {
         TwList output;
         result = Resolve<ResultFunction>(exportName)(Session(), params.Get(), output.Get());
-        PrintResultList(output);
+        m_result = output.Describe();
+        PrintResultList(m_result);
         break;
     }
     case ExportKind::import: {
         TwList output;
         result = Resolve<ImportFunction>(exportName)(0, 0, output.Get());
-        PrintResultList(output);
+        m_result = output.Describe();
+        PrintResultList(m_result);
         break;
     }
     case ExportKind::unused:
@@ -148,8 +182,22 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
     return result != 0;
 }
 
+long HostCaller::ResultLong(const std::string& name) const {
+    const std::string prefix = name + ":=";
+    for (const auto& entry : m_result) {
+        if (entry.rfind(prefix, 0) == 0) {
+            return std::strtol(entry.c_str() + prefix.size(), nullptr, 10);
+        }
+    }
+    return 0;
+}
+
 void HostCaller::PrintHostErrors() {
-    for (const auto& text : tarnway::TakeReport(m_hReport)) {
-        std::cerr << "host error: " << text << "\n";
+    const auto report = tarnway::TakeReport(m_hReport);
+    if (!report.empty()) {
+        ClearProgressLine();
+    }
+    for (const auto& text : report) {
+        std::cerr << "host report: " << text << "\n";
     }
 }

@@ -1,16 +1,21 @@
 // HostLibrary.cpp - loading the library and resolving its exports.
 #include "HostLibrary.h"
 
+#include "ExitCodes.h"
 #include "platform/Environment.h"
 #include "platform/Module.h"
 
 #include <stdexcept>
 
-HostLibrary::HostLibrary() : m_file(platform::ExecutableFolder() + "/libeovrnasi.so") {
+std::string HostLibrary::FilePath() {
+    return platform::ExecutableFolder() + "/libeovrnasi.so";
+}
+
+HostLibrary::HostLibrary() : m_file(FilePath()) {
     m_module = LoadLibraryA(m_file.c_str());
     if (!m_module) {
-        throw std::runtime_error("cannot load the aspect-system library " + m_file + ": " +
-                                 platform::LastModuleError());
+        throw EnvironmentError("cannot load the aspect-system library " + m_file + ": " +
+                               platform::LastModuleError());
     }
 }
 

@@ -1,6 +1,7 @@
 // Suite.cpp - laying out a suite and reading its settings.
 #include "Suite.h"
 
+#include "ExitCodes.h"
 #include "HostSetup.h"
 #include "platform/AutomationRegistration.h"
 #include "platform/Environment.h"
@@ -31,7 +32,7 @@ constexpr SettingsKey kSettingsKeys[] = {
 void WriteIni(const std::string& file, const char* section, const char* key,
               const std::string& value) {
     if (!WritePrivateProfileStringA(section, key, value.c_str(), file.c_str())) {
-        throw std::runtime_error("cannot write " + file);
+        throw EnvironmentError("cannot write " + file);
     }
 }
 
@@ -68,7 +69,7 @@ void WriteEnvironment(const SuiteSettings& settings) {
                                               "QuendalCreateTool", ".ODB", "QuendalBindFile"};
     if (!platform::WriteClassRegistration(projectAdmin) ||
         !platform::WriteClassRegistration(quendal)) {
-        throw std::runtime_error("cannot write " + platform::ClassRegistrationFile());
+        throw EnvironmentError("cannot write " + platform::ClassRegistrationFile());
     }
 
     // The hand-over file the library fills before each Quendal connection.
@@ -88,7 +89,7 @@ std::string SettingsText(const SuiteSettings& settings) {
 
 void MakeFolder(const std::string& folder) {
     if (!platform::CreateDirectories(folder)) {
-        throw std::runtime_error("cannot create the folder " + folder);
+        throw EnvironmentError("cannot create the folder " + folder);
     }
 }
 
@@ -104,16 +105,15 @@ Suite::Suite(std::string folder, SuiteSettings settings)
 Suite::Suite(std::string folder) : m_folder(std::move(folder)) {
     const std::string file = m_folder + "/" + kSettingsFile;
     if (!platform::FileExists(file)) {
-        throw std::runtime_error("no suite in " + m_folder + " (" + kSettingsFile +
-                                 " is missing; lay one out with `orvani setup DIR`)");
+        throw EnvironmentError("no suite in " + m_folder + " (" + kSettingsFile +
+                               " is missing; lay one out with `orvani setup DIR`)");
     }
     for (const auto& entry : kSettingsKeys) {
         char value[1024] = {};
         GetPrivateProfileStringA(kSection, entry.key, "", value, sizeof value, file.c_str());
         // No project is open before the first is created.
         if (!*value && entry.member != &SuiteSettings::project) {
-            throw std::runtime_error("the suite's settings " + file + " lack \"" + entry.key +
-                                     "\"");
+            throw EnvironmentError("the suite's settings " + file + " lack \"" + entry.key + "\"");
         }
         m_settings.*entry.member = value;
     }
@@ -124,7 +124,9 @@ Suite Suite::Create(const std::string& given, const std::string& password) {
     const std::string folder =
         given.front() == '/' ? given : platform::CurrentFolder() + "/" + given;
     if (platform::FileExists(folder) && !platform::FindFiles(folder + "/*").empty()) {
-        throw std::runtime_error("the folder " + folder + " is not empty");
+        throw UsageError("the folder " + folder +
+                         " is not empty: a suite is laid out in an "
+                         "empty or new folder");
     }
     SuiteSettings settings;
     settings.environment = folder + "/env";
@@ -151,11 +153,7 @@ std::string Suite::Locate(const std::string& option) {
     if (auto fromEnvironment = platform::Environment("ORVANI_SUITE"); fromEnvironment) {
         return *fromEnvironment;
     }
-    throw std::runtime_error("no suite named: give --suite DIR or set ORVANI_SUITE");
-}
-
-std::string Suite::SessionProject(const std::string& option) const {
-    return option.empty() ? m_settings.project : option;
+    throw UsageError("no suite named: give --suite DIR or set ORVANI_SUITE");
 }
 
 void Suite::SetSessionProject(const std::string& project) {
@@ -165,8 +163,8 @@ void Suite::SetSessionProject(const std::string& project) {
 
 std::map<std::string, std::string> Suite::SessionParameters(const std::string& project) const {
     if (project.empty()) {
-        throw std::runtime_error("the suite has no project yet: make one with `orvani project "
-                                 "create NAME`, or name one with --project");
+        throw Refusal("the suite has no project yet: make one with `orvani project create "
+                      "NAME`, or name one with --project");
     }
     return {{"CONNECTSTRING", m_settings.hostDatabase},
             {"PROJECTNAME", project},

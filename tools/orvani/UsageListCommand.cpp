@@ -22,43 +22,30 @@ namespace {
 // file's path.
 constexpr std::string_view kEditorTitle = "Varnel Editor - ";
 
-// Notes the file the Varnel editor showed, for as long as it lives.
-class EditorWatch {
-public:
-    EditorWatch()
-        : m_watch([this](const platform::MessageBoxRequest& box) {
-              if (box.title.starts_with(kEditorTitle)) {
-                  m_shownFile = box.title.substr(kEditorTitle.size());
-              }
-          }) {}
-
-    const std::optional<std::string>& ShownFile() const { return m_shownFile; }
-
-private:
-    std::optional<std::string> m_shownFile;
-    BoxWatch m_watch;
-};
-
 int OpenUsageList(const CommandContext& context) {
     const Suite suite(Suite::Locate(context.suiteOption));
     suite.Enter();
     HostProject project(context);
+    AnnounceProject(suite, project.Name());
     const TwLong aspectId = ProjectDefaultsAspect(project.Database(), project.Id());
     if (aspectId == 0) {
-        throw UsageError("project " + project.Name() + " has no " + kProjectDefaults +
-                         " aspect: make it with `orvani project create " + project.Name() + "`");
+        throw Refusal("project " + project.Name() + " has no " + kProjectDefaults +
+                      " aspect: make it with `orvani project create " + project.Name() + "`");
     }
     const TwLong typeId = AspectTypeId(project.Database(), kProjectDefaults);
     bool opened = false;
     std::optional<std::string> shown;
     {
-        const EditorWatch watch;
+        const BoxWatch watch([&shown](const platform::MessageBoxRequest& box) {
+            if (box.title.starts_with(kEditorTitle)) {
+                shown = box.title.substr(kEditorTitle.size());
+            }
+        });
         HostCaller caller(suite, project.Name());
         opened = caller.Call("EOVRNOpen", {"ASPTYPEID:=" + std::to_string(typeId),
                                            "ASPINSTID:=" + std::to_string(aspectId),
                                            "VIEWNAME=CIRCUIT_USAGE_LIST"});
         caller.EndSession();
-        shown = watch.ShownFile();
     }
     std::cout << "EOVRNOpen (CIRCUIT_USAGE_LIST): " << (opened ? "TRUE" : "FALSE") << "\n";
     if (shown) {
@@ -67,15 +54,17 @@ int OpenUsageList(const CommandContext& context) {
     } else {
         std::cout << "no circuit usage list was shown\n";
     }
-    return opened ? 0 : 1;
+    return opened ? kTrue : kFalse;
 }
 
 } // namespace
 
 void AddUsageListCommand(CLI::App& app, CommandContext& context) {
-    auto* usageList = app.add_subcommand(
-        "usage-list", "open the circuit usage list of the session's project, as the host does "
-                      "from the project's aspect (EOVRNOpen, view CIRCUIT_USAGE_LIST), and say "
-                      "which file the Varnel editor showed");
+    auto* usageList = WithExample(
+        app.add_subcommand("usage-list", "open the circuit usage list of the current project and "
+                                         "say which file the Varnel editor showed"),
+        "orvani usage-list",
+        "As the host does from the project's aspect: EOVRNOpen, view CIRCUIT_USAGE_LIST. The "
+        "library writes the list into the project folder's CiStatus.txt.");
     usageList->callback([&context] { context.exitCode = OpenUsageList(context); });
 }
