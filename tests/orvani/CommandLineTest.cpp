@@ -293,6 +293,10 @@ TEST_F(CommandLine, ScriptsAreQuotedAsAShellQuotesAndMayComeFromStandardInput) {
     EXPECT_EQ(open.exitCode, 2);
     EXPECT_TRUE(Holds(open.err, "standard input:2: a single quote is not closed")) << open.err;
     EXPECT_EQ(open.out, "");
+    const auto option = Orvani({"script", "-"}, "EOVRNCreateConfig --yes\n");
+    EXPECT_EQ(option.exitCode, 2);
+    EXPECT_TRUE(Holds(option.err, "standard input:1: a script line takes no option (--yes)"))
+        << option.err;
     const auto unknown = Orvani({"script", "-"}, "EOVRNCreateConfig\nEOVRNCreatConfig\n");
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(Holds(unknown.err, "standard input:2: unknown export \"EOVRNCreatConfig\". Did "

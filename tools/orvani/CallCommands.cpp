@@ -18,7 +18,6 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -190,6 +189,10 @@ void CheckCallWords(const std::vector<std::string>& words) {
     HostParams parameters;
     try {
         for (std::size_t i = 1; i < words.size(); ++i) {
+            if (words[i].rfind("--", 0) == 0) {
+                throw UsageError("a script line takes no option (" + words[i] +
+                                 "): give it to `orvani script`");
+            }
             if (words[i].rfind('-', 0) != 0) {
                 parameters.Apply(words[i]);
             }

@@ -6,7 +6,6 @@
 #include "HostProject.h"
 #include "Listing.h"
 #include "Suite.h"
-#include "platform/File.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -32,9 +31,8 @@ int ListProjects(const CommandContext& context, ListingFormat format) {
     }
     Table table{{"CURRENT", "NAME", "FOLDER"}, {}};
     for (const auto& project : db.Projects()) {
-        const std::string folder = suite.Settings().ProjectPath(project.name);
         table.rows.push_back({project.name == current ? "*" : "", project.name,
-                              platform::DirectoryExists(folder) ? folder : folder + " (missing)"});
+                              suite.Settings().ProjectPath(project.name)});
     }
     PrintTable(table, format);
     return kTrue;
