@@ -27,6 +27,21 @@ BoxWatch::BoxWatch(Look look) {
     m_watcher = &installed;
 }
 
+// Watches need not end in the order they began (a command's progress line may end
+// before the watch of its call): a watch that ends under a later one is taken out of
+// the chain where it stands, and the later one keeps passing boxes on.
 BoxWatch::~BoxWatch() {
-    platform::SetMessageBoxProvider(std::move(m_watcher->inner));
+    std::unique_ptr<platform::MessageBoxProvider> top = platform::SetMessageBoxProvider(nullptr);
+    if (top.get() == m_watcher) {
+        top = std::move(m_watcher->inner);
+    } else {
+        for (auto* above = dynamic_cast<Watcher*>(top.get()); above != nullptr;
+             above = dynamic_cast<Watcher*>(above->inner.get())) {
+            if (above->inner.get() == m_watcher) {
+                above->inner = std::move(m_watcher->inner);
+                break;
+            }
+        }
+    }
+    platform::SetMessageBoxProvider(std::move(top));
 }
