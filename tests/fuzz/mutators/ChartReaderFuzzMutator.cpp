@@ -77,15 +77,15 @@ void Mutate(json& document, Choice& choice) {
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
                                                std::size_t maxSize, unsigned int seed) {
-    Choice choice(seed);
-    json document = json::parse(data, data + size, nullptr, false);
-    if (document.is_discarded() || choice.OneIn(4)) {
-        return LLVMFuzzerMutate(data, size, maxSize);
-    }
-    for (std::size_t n = 1 + choice.Below(3); n > 0; --n) {
-        Mutate(document, choice);
-    }
-    return fuzzmutation::Emit(
-        data, size, maxSize,
-        document.dump(choice.OneIn(2) ? 2 : -1, ' ', false, json::error_handler_t::replace));
+    return fuzzmutation::MutateInShape(
+        data, size, maxSize, seed,
+        [](const std::uint8_t* bytes, std::size_t count) -> std::optional<json> {
+            json document = json::parse(bytes, bytes + count, nullptr, false);
+            return document.is_discarded() ? std::nullopt : std::optional<json>(document);
+        },
+        Mutate,
+        [](const json& document, Choice& choice) {
+            return document.dump(choice.OneIn(2) ? 2 : -1, ' ', false,
+                                 json::error_handler_t::replace);
+        });
 }

@@ -74,16 +74,18 @@ void Mutate(std::vector<Line>& lines, Choice& choice) {
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
                                                std::size_t maxSize, unsigned int seed) {
-    Choice choice(seed);
-    if (choice.OneIn(4)) {
-        return LLVMFuzzerMutate(data, size, maxSize);
-    }
-    std::vector<Line> lines;
-    for (const CsvRecord& record : ReadCsvRecords(std::vector<std::uint8_t>(data, data + size))) {
-        lines.push_back(record.fields);
-    }
-    for (std::size_t n = 1 + choice.Below(3); n > 0; --n) {
-        Mutate(lines, choice);
-    }
-    return fuzzmutation::Emit(data, size, maxSize, Text(lines, choice.OneIn(3) ? "\r\n" : "\n"));
+    return fuzzmutation::MutateInShape(
+        data, size, maxSize, seed,
+        [](const std::uint8_t* bytes, std::size_t count) -> std::optional<std::vector<Line>> {
+            std::vector<Line> lines;
+            for (const CsvRecord& record :
+                 ReadCsvRecords(std::vector<std::uint8_t>(bytes, bytes + count))) {
+                lines.push_back(record.fields);
+            }
+            return lines;
+        },
+        Mutate,
+        [](const std::vector<Line>& lines, Choice& choice) {
+            return Text(lines, choice.OneIn(3) ? "\r\n" : "\n");
+        });
 }

@@ -63,22 +63,23 @@ void Mutate(CMapList& records, Choice& choice) {
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
                                                std::size_t maxSize, unsigned int seed) {
-    Choice choice(seed);
-    if (choice.OneIn(4)) {
-        return LLVMFuzzerMutate(data, size, maxSize);
-    }
-    CMapList records;
-    try {
-        CArchive in("fuzz.map", std::vector<std::uint8_t>(data, data + size));
-        SerializeMapList(in, records);
-    } catch (const CArchiveException&) {
-        return LLVMFuzzerMutate(data, size, maxSize);
-    }
-    for (std::size_t n = 1 + choice.Below(3); n > 0; --n) {
-        Mutate(records, choice);
-    }
-    CArchive out("fuzz.map");
-    SerializeMapList(out, records);
-    const std::vector<std::uint8_t> bytes = out.Bytes();
-    return fuzzmutation::Emit(data, size, maxSize, std::string(bytes.begin(), bytes.end()));
+    return fuzzmutation::MutateInShape(
+        data, size, maxSize, seed,
+        [](const std::uint8_t* bytes, std::size_t count) -> std::optional<CMapList> {
+            CMapList records;
+            try {
+                CArchive in("fuzz.map", std::vector<std::uint8_t>(bytes, bytes + count));
+                SerializeMapList(in, records);
+            } catch (const CArchiveException&) {
+                return std::nullopt;
+            }
+            return records;
+        },
+        Mutate,
+        [](CMapList& records, Choice&) {
+            CArchive out("fuzz.map");
+            SerializeMapList(out, records);
+            const std::vector<std::uint8_t> bytes = out.Bytes();
+            return std::string(bytes.begin(), bytes.end());
+        });
 }

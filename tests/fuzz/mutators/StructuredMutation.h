@@ -54,4 +54,24 @@ inline std::size_t Emit(std::uint8_t* data, std::size_t size, std::size_t maxSiz
     return text->size();
 }
 
+// The frame of every structured mutator: a quarter of the inputs, and those `read`
+// cannot read (an empty optional), get libFuzzer's byte mutation; the others one to
+// three mutations of their model, which `write` turns back into the format.
+template <typename Read, typename Mutate, typename Write>
+std::size_t MutateInShape(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                          unsigned int seed, Read read, Mutate mutate, Write write) {
+    Choice choice(seed);
+    if (choice.OneIn(4)) {
+        return LLVMFuzzerMutate(data, size, maxSize);
+    }
+    auto model = read(data, size);
+    if (!model) {
+        return LLVMFuzzerMutate(data, size, maxSize);
+    }
+    for (std::size_t n = 1 + choice.Below(3); n > 0; --n) {
+        mutate(*model, choice);
+    }
+    return Emit(data, size, maxSize, write(*model, choice));
+}
+
 } // namespace fuzzmutation
