@@ -1,7 +1,6 @@
 # The unit tests of the Windows build: GoogleTest from Debian's source package, built
-# with the cross compiler, and the platform layer's tests, which ctest runs under wine.
-# The other test programs need the stand-ins (SQLite, libsodium), which Debian does not
-# package for Windows.
+# with the cross compiler, and the test programs ctest runs under wine: the platform
+# layer's and the Tarnway stand-in's (tw.dll on SQLite and libsodium for Windows).
 
 # Debian's wine64 keeps its loader out of PATH.
 find_program(EOVRN_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
@@ -24,20 +23,34 @@ foreach(posix_only PathTest ModuleTest VersionResourceTest MessageBoxTest TimeTe
                    ProfileTest FullDiskTest)
   list(REMOVE_ITEM platform_test_sources ${tests}/platform/${posix_only}.cpp)
 endforeach()
-add_executable(platform_tests ${platform_test_sources})
-target_link_libraries(platform_tests PRIVATE eovrn_platform GTest::gtest GTest::gmock
-                                             GTest::gtest_main)
-target_include_directories(platform_tests PRIVATE ${tests})
-target_compile_definitions(platform_tests PRIVATE EOVRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-set_target_properties(platform_tests PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
-add_test(NAME platform_tests COMMAND platform_tests)
+# eovrn_add_windows_tests(NAME SOURCES LIBS...): one GoogleTest program, run by ctest
+# under wine as one test (a wine process per test case would cost more than the
+# cases), in the build's wine prefix.
+set(windows_tests)
+function(eovrn_add_windows_tests name sources)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${tests})
+  target_compile_definitions(${name} PRIVATE EOVRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE -O0)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
+  add_test(NAME ${name} COMMAND ${name})
+  set(windows_tests ${windows_tests} ${name} PARENT_SCOPE)
+endfunction()
+
+eovrn_add_windows_tests(platform_tests "${platform_test_sources}" eovrn_platform)
+# The host database and the password hash on Windows's SQLite and libsodium.
+eovrn_folder_sources(tarnway_test_sources ${tests}/tarnway)
+eovrn_add_windows_tests(tarnway_tests "${tarnway_test_sources}" tw SQLite::SQLite3
+                        PkgConfig::SODIUM)
+
 # Windows open on wine's null display driver: the machines have no X display.
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -P
                                   ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix)
-set_tests_properties(platform_tests PROPERTIES FIXTURES_REQUIRED wine_prefix)
+set_tests_properties(${windows_tests} PROPERTIES FIXTURES_REQUIRED wine_prefix)
 # A wine prefix of the build's own; no offers to install .NET or a browser engine, and
 # none of wine's own messages in the test output.
 set_tests_properties(
-  platform_tests wine_prefix PROPERTIES ENVIRONMENT
-  "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+  ${windows_tests} wine_prefix PROPERTIES ENVIRONMENT
+  "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;EOVRN_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
