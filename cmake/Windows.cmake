@@ -27,13 +27,18 @@ file(CREATE_LINK /usr/include/nlohmann ${CMAKE_BINARY_DIR}/json/nlohmann SYMBOLI
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
                                                               ${CMAKE_BINARY_DIR}/json)
+# CLI11, which orvani reads its command line with, likewise.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/cli11)
+file(CREATE_LINK /usr/include/CLI ${CMAKE_BINARY_DIR}/cli11/CLI SYMBOLIC)
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/cli11)
 
 # The host's request library tw.dll: the Tarnway stand-in, from the sources libtw.so
 # is built from, on SQLite and libsodium built from their upstream sources.
 include(cmake/WindowsThirdParty.cmake)
 
 add_subdirectory(src/platform)
-add_subdirectory(standins/tarnway)
+add_subdirectory(standins)
 add_subdirectory(src)
 
 # The DLL: no "lib" in its name, its exports from the catalogue, its version resource.
@@ -44,6 +49,9 @@ target_sources(eovrnasi PRIVATE ${CMAKE_BINARY_DIR}/eovrnasi.def
                                 ${PROJECT_SOURCE_DIR}/src/entry/eovrnasi.rc)
 target_link_libraries(eovrnasi PRIVATE eovrn_version)
 set_target_properties(eovrnasi PROPERTIES PREFIX "")
+
+# The host simulator orvani.exe, which loads eovrnasi.dll as the host does.
+add_subdirectory(tools/orvani)
 
 if(EOVRN_WINDOWS_TESTS)
   include(cmake/WindowsTests.cmake)

@@ -36,7 +36,7 @@ int Run(const std::string& suite, const std::vector<std::string>& arguments) {
 // Every file below `folder`, one per line, named from `folder` on.
 void ListFiles(const std::string& folder, const std::string& shown) {
     for (const auto& name : platform::FindFiles(folder + "\\*")) {
-        const std::string path = folder + "/" + name;
+        const std::string path = folder + platform::kPathSeparator + name;
         if (platform::DirectoryExists(path)) {
             ListFiles(path, shown + name + "/");
         } else {
@@ -98,7 +98,7 @@ void RunUpdateParameter(const std::string& where, const Suite& suite, const std:
     Run(where, {"host", "aspect", "show", aspect});
 
     // The log goes to the suite, where the tour shows it.
-    const std::string temp = where + "/temp";
+    const std::string temp = where + platform::kPathSeparator + "temp";
     platform::CreateDirectories(temp);
     platform::SetEnvironment("TEMP", temp);
     Step("Update Parameter on circuit " + circuit.name +
@@ -106,8 +106,8 @@ void RunUpdateParameter(const std::string& where, const Suite& suite, const std:
     Run(where,
         {"call", "EOVRNUpdateParameter", "ASPTYPEID:=" + std::to_string(circuit.aspectTypeId),
          "ASPINSTID:=" + aspect, "VIEWNAME=FUNCTION_CHART"});
-    Step("The parameter log it wrote, " + temp + "/parqdl.log");
-    const auto log = platform::ReadWholeFile(temp + "/parqdl.log");
+    Step("The parameter log it wrote, " + temp + platform::kPathSeparator + "parqdl.log");
+    const auto log = platform::ReadWholeFile(temp + platform::kPathSeparator + "parqdl.log");
     std::cout << std::string(log.begin(), log.end()) << "\n";
     Step("The values now in the chart of circuit " + circuit.name);
     Run(where, {"chart", "show", "circuit", circuit.name});
@@ -172,7 +172,7 @@ void RunGenerateDB(const std::string& where, const Suite& suite, const std::stri
 
 int RunDemo(const std::string& folder) {
     const std::string where =
-        folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") + "/suite" : folder;
+        folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") + platform::kPathSeparator + "suite" : folder;
     Step("Lay out an installation: environment folder, host database, project root");
     if (Run(where, {"setup", where}) != 0) {
         return 1;
@@ -185,7 +185,7 @@ int RunDemo(const std::string& folder) {
         return 1;
     }
     const Suite suite(where);
-    const std::string projectFolder = suite.Settings().projectRoot + "/" + project;
+    const std::string projectFolder = suite.Settings().projectRoot + platform::kPathSeparator + project;
 
     Step("The host's engineering objects");
     for (const char* object : {"PUMP", "CONVEYOR", "TANK", "DOSER"}) {
@@ -194,7 +194,7 @@ int RunDemo(const std::string& folder) {
 
     Step("A node with a generated name: GenerateNodeName 1 and LastNodeNumber 6 in " + project +
          ".INI");
-    const std::string options = projectFolder + "/" + project + ".INI";
+    const std::string options = projectFolder + platform::kPathSeparator + project + ".INI";
     WritePrivateProfileStringA("EOOptions", "GenerateNodeName", "1", options.c_str());
     WritePrivateProfileStringA("EOGenerateName", "LastNodeNumber", "6", options.c_str());
     Run(where, {"aspect", "add", "PUMP", "Node Control Software", "--desc", "pump control"});
@@ -205,10 +205,10 @@ int RunDemo(const std::string& folder) {
     Run(where, {"aspect", "add", "TANK", "Type Circuit", "--desc", "level control"});
 
     Step("A node imported with its attributes and data files");
-    const std::string data = where + "/import/DOSER";
+    const std::string data = where + platform::kPathSeparator + "import/DOSER";
     platform::CreateDirectories(data);
     for (const char* file : {"DOSER.aax", "DOSER.TIX", "DOSER.bax", "DOSER.CFX"}) {
-        platform::ReplaceFileContent(data + "/" + file, "data", 4);
+        platform::ReplaceFileContent(data + platform::kPathSeparator + file, "data", 4);
     }
     WritePrivateProfileStringA("EOOptions", "GenerateNodeName", "0", options.c_str());
     Run(where, {"aspect", "add", "DOSER", "Node Control Software", "--desc", "dosing", "--attr",
@@ -238,7 +238,7 @@ int RunDemo(const std::string& folder) {
                                   "ASPINSTID:=" + std::to_string(node.aspectId)};
     Step("The host prints the documents of node " + node.name + " through Quendal");
     Run(where, {"call", "EOVRNPrint", aspect[0], aspect[1], "VIEWNAME=DOCUMENTS"});
-    const std::string printouts = suite.Settings().environment + "/printouts.txt";
+    const std::string printouts = suite.Settings().environment + platform::kPathSeparator + "printouts.txt";
     if (platform::FileExists(printouts)) {
         const auto printed = platform::ReadWholeFile(printouts);
         std::cout << std::string(printed.begin(), printed.end());
@@ -263,7 +263,7 @@ int RunDemo(const std::string& folder) {
 
     Step("Export the plant's nodes, circuits and type circuits: the host writes an ID file "
          "per type, the library a CSV file and copies the objects into the help project EOVRN");
-    const std::string exportFolder = where + "/export";
+    const std::string exportFolder = where + platform::kPathSeparator + "export";
     const char* exportedTypes[] = {"Node Control Software", "Circuit", "Type Circuit"};
     for (const char* type : exportedTypes) {
         Run(where, {"--project", project, "export", type, exportFolder});
@@ -276,10 +276,10 @@ int RunDemo(const std::string& folder) {
          "each object back out of the help project)");
     Run(where, {"project", "create", copy});
     for (const char* type : exportedTypes) {
-        Run(where, {"--project", copy, "import", exportFolder + "/" + type + ".csv"});
+        Run(where, {"--project", copy, "import", exportFolder + platform::kPathSeparator + type + ".csv"});
     }
     Run(where, {"--project", copy, "map", "show"});
-    ListFiles(suite.Settings().projectRoot + "/" + copy, copy + "/");
+    ListFiles(suite.Settings().projectRoot + platform::kPathSeparator + copy, copy + "/");
 
     std::cout << "\nThe suite stays in " << where << "; look around with\n  orvani --suite "
               << where << " host aspects\n  orvani --suite " << where << " map show\n";

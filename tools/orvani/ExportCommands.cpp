@@ -31,7 +31,8 @@ constexpr const char* kAttributeColumns[] = {
     "Option14", "Option15", "Data4",      "Data5",     "NodeName", "PCProgItem", "InstanceName"};
 
 std::string Absolute(const std::string& path) {
-    return !path.empty() && path.front() == '/' ? path : platform::CurrentFolder() + "/" + path;
+    return platform::IsAbsolutePath(path) ? path
+                                          : platform::CurrentFolder() + platform::kPathSeparator + path;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -83,14 +84,14 @@ int ExportAspects(const CommandContext& context, const ExportOptions& options) {
                            std::to_string(aspect.objectId), std::to_string(aspect.id)});
         }
     }
-    const std::string idFile = folder + "/" + options.type + ".ids";
+    const std::string idFile = folder + platform::kPathSeparator + options.type + ".ids";
     platform::ReplaceFileContent(idFile, ids.data(), ids.size());
 
     // The host's export module is loaded while it exports; the library polls it.
     if (options.cancelAfter) {
         platform::SetEnvironment("ORVANI_CANCEL_AFTER", std::to_string(*options.cancelAfter));
     }
-    const std::string module = platform::ExecutableFolder() + "/Imp.dll";
+    const std::string module = platform::ExecutableFolder() + platform::kPathSeparator + "Imp.dll";
     HMODULE imp = LoadLibraryA(module.c_str());
     if (imp == nullptr) {
         throw std::runtime_error("cannot load the host's export module " + module + ": " +
@@ -106,7 +107,7 @@ int ExportAspects(const CommandContext& context, const ExportOptions& options) {
     FreeLibrary(imp);
     std::cout << "EOVRNExportObjects: " << (exported ? "TRUE" : "FALSE") << std::endl;
     if (exported) {
-        std::cout << folder << "/" << options.type << ".csv\n";
+        std::cout << folder << platform::kPathSeparator << options.type << ".csv\n";
     }
     return exported ? 0 : 1;
 }

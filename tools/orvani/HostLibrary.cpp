@@ -6,7 +6,17 @@
 
 #include <stdexcept>
 
-HostLibrary::HostLibrary() : m_file(platform::ExecutableFolder() + "/libeovrnasi.so") {
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kLibraryFile = "\\eovrnasi.dll";
+#else
+constexpr const char* kLibraryFile = "/libeovrnasi.so";
+#endif
+
+} // namespace
+
+HostLibrary::HostLibrary() : m_file(platform::ExecutableFolder() + kLibraryFile) {
     m_module = LoadLibraryA(m_file.c_str());
     if (!m_module) {
         throw std::runtime_error("cannot load the aspect-system library " + m_file + ": " +
@@ -19,5 +29,5 @@ HostLibrary::~HostLibrary() {
 }
 
 void* HostLibrary::Resolve(const std::string& name) const {
-    return GetProcAddress(m_module, name.c_str());
+    return reinterpret_cast<void*>(GetProcAddress(m_module, name.c_str()));
 }

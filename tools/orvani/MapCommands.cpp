@@ -7,6 +7,7 @@
 #include "Suite.h"
 #include "mapping/ArchiveString.h"
 #include "platform/Codepage.h"
+#include "platform/Environment.h"
 #include "platform/File.h"
 
 #include <CLI/CLI.hpp>
@@ -36,7 +37,7 @@ int ShowMap(const CommandContext& context) {
 } // namespace
 
 CMapList ReadProjectMap(const SuiteSettings& settings, const std::string& project) {
-    const std::string path = settings.projectRoot + "/" + project + "/" + project + ".map";
+    const std::string path = settings.projectRoot + platform::kPathSeparator + project + platform::kPathSeparator + project + ".map";
     if (!platform::FileExists(path)) {
         throw UsageError("project " + project + " has no mapping file (" + path + ")");
     }
