@@ -45,7 +45,6 @@ void BenchMap::Attach(CVRNIMapping& mapping) const {
     mapping.m_szFileName = m_root + "/P/P.map";
     mapping.m_szLockFileName = m_root + "/P/P.lck";
     mapping.m_strHostTitle = "Orvani - LPS";
-    mapping.m_dwLockRaceWait = 0;
 }
 
 } // namespace bench

@@ -31,7 +31,7 @@ public:
 
     // The client under measurement; it has written the map, so it holds it.
     CVRNIMapping& Mapping() { return m_mapping; }
-    // Another client of the same project, with its race wait at 0 as well.
+    // Another client of the same project.
     CVRNIMapping& Other() { return m_other; }
     std::int32_t LastInstance() const { return m_lastInstance; }
     double FileSize() const;

@@ -3,9 +3,6 @@
 // reading the same rows into the same records; a dispatched command on an unchanged
 // map and after another writer's change; and one change cycle as a command that
 // changes the map runs it (change-mode reload, one record changed, write-back).
-//
-// The changers run with their race wait set to 0: the wait is a fixed 1000 ms pause
-// on top of the figures shown.
 #include "BenchMap.h"
 
 #include "platform/File.h"

@@ -12,6 +12,7 @@
 // its caller keeps it, and the caller ends it once, at the end of its run.
 #include "charts/CircuitInsertion.h"
 
+#include "charts/PCProgramNumber.h"
 #include "charts/PathInsideFolder.h"
 #include "charts/SymbolRules.h"
 #include "common/Log.h"
@@ -49,6 +50,16 @@ std::string NextProgItem(const std::string& previous) {
     return previous + ".1";
 }
 
+// Whether a mapping record says that some aspect's circuit stands in `node` under the
+// instance name.
+bool PlacementRecorded(const CMapList& records, const std::string& node,
+                       const std::string& instanceName) {
+    return std::any_of(records.begin(), records.end(), [&](const auto& record) {
+        return record->m_lAspInstId > 0 && platform::EqualNoCase(record->m_strNodeName, node) &&
+               platform::EqualNoCase(record->m_strInstanceName, instanceName);
+    });
+}
+
 class Insertion {
 public:
     Insertion(CVRNIMapping& mapping, const InsertionSettings& settings, InsertionState& state,
@@ -71,8 +82,11 @@ private:
     bool BuildContext(std::int16_t& count, LONG& context);
     bool SetInstanceSymbol(std::int16_t count, LONG context);
     void NumberProgItem();
+    std::string ChartName() const;
+    bool TakeOutLeftover();
     bool Create(LONG context);
     InsertionResult SaveRecordAndUpdate();
+    void TakeBackOut();
 
     std::string ToolFailureText(UINT headId) const;
     int HostTitleBox(const std::string& text, UINT type) const { return m.SessionBox(text, type); }
@@ -126,7 +140,7 @@ InsertionResult Insertion::Run(const std::string& designation) {
         ++m_state.ciCount;
     }
     NumberProgItem();
-    if (!Create(context)) {
+    if (!TakeOutLeftover() || !Create(context)) {
         return InsertionResult::failed;
     }
     return SaveRecordAndUpdate();
@@ -313,6 +327,36 @@ void Insertion::NumberProgItem() {
     }
 }
 
+// The name the instance symbol gives the instance in the chart.
+std::string Insertion::ChartName() const {
+    return IsDBCircuit() ? m_instanceName : "(" + m_instanceName + ")";
+}
+
+// An instance of this name that no mapping record knows is the leftover of a run that
+// ended between saving the chart and recording it: it goes, so that the chart never
+// keeps an instance the map does not know, and so that it does not block its name.
+// One that a record names belongs to another circuit and stays; the tool then refuses
+// the new one in its own words.
+bool Insertion::TakeOutLeftover() {
+    LONG element = 0;
+    std::int16_t symbolCount = 0;
+    if (m_copy || !m.m_IQDL.FindInstance(ChartName(), 0, element, symbolCount)) {
+        return true;
+    }
+    // The map as it is now: another client may have recorded the instance since this
+    // run read it.
+    if (!m.ReadAgainMapFile(TRUE)) {
+        return false;
+    }
+    if (PlacementRecorded(m.m_MapList, m_settings.node, m_instanceName) ||
+        !m.m_IQDL.DeleteInstance(element)) {
+        return true;
+    }
+    WriteLog(LOG_TEXT, "\n%s        -OK, Unrecorded Instance Taken Out of the Chart\n",
+             ChartName().c_str());
+    return true;
+}
+
 bool Insertion::Create(LONG context) {
     QdlAutomation::ElementValues values;
     values.text2 = m_kind;
@@ -343,21 +387,37 @@ bool Insertion::Create(LONG context) {
     return false;
 }
 
-// The chart is saved before the usage is recorded, so that the map and the host never
-// name an instance the chart on disk does not hold.
+// The map's lock is taken before the chart is saved and released once the usage is
+// recorded: a map another client keeps leaves the chart unsaved (the tool forgets the
+// instance when the run ends its connection), and a record that cannot be written
+// takes the saved instance out again. Whatever stops the insertion, the chart on disk
+// holds no instance the map does not know.
 InsertionResult Insertion::SaveRecordAndUpdate() {
     if (m_copy && !IsDrop()) {
         return InsertionResult::inserted; // left to the tool, as a copy
     }
+    if (m_copy) {
+        if (!m.m_IQDL.SaveODB()) {
+            GErrorMessage(IDM_ODB_NOT_SAVED, MB_OK);
+            return InsertionResult::failed;
+        }
+        return InsertionResult::inserted;
+    }
+    const UINT lockEscape = IsDrop() ? IDM_CHART_LOCK_ESCAPE : IDM_LOCATE_LOCK_ESCAPE;
+    if (!m.ReadAgainMapFile(FALSE)) {
+        GWarningMessage(lockEscape, MB_OK);
+        return InsertionResult::failed;
+    }
     if (!m.m_IQDL.SaveODB()) {
+        m.ReleaseHeldMapLock();
         GErrorMessage(IDM_ODB_NOT_SAVED, MB_OK);
         return InsertionResult::failed;
     }
-    if (m_copy) {
-        return InsertionResult::inserted;
-    }
-    if (!m.UpdateMapRecord(m_id, m_settings.node, m_progItem, m_instanceName, 0)) {
-        GWarningMessage(IsDrop() ? IDM_CHART_LOCK_ESCAPE : IDM_LOCATE_LOCK_ESCAPE, MB_OK);
+    const BOOL recorded = m.UpdateMapRecord(m_id, m_settings.node, m_progItem, m_instanceName, 5);
+    m.ReleaseHeldMapLock();
+    if (!recorded) {
+        TakeBackOut();
+        GWarningMessage(lockEscape, MB_OK);
         return InsertionResult::failed;
     }
     if (!m.m_Host.UpdateAspectStatus(m_id, GLoadString(IDS_INSERTED))) {
@@ -376,6 +436,16 @@ InsertionResult Insertion::SaveRecordAndUpdate() {
     }
     m_state.problems += std::max(m.m_nProblems, 0);
     return InsertionResult::inserted;
+}
+
+// The saved instance whose usage could not be recorded leaves the chart again.
+void Insertion::TakeBackOut() {
+    LONG element = 0;
+    std::int16_t symbolCount = 0;
+    if (m.m_IQDL.FindInstance(ChartName(), PCProgramNumber(m_progItem), element, symbolCount) &&
+        m.m_IQDL.DeleteInstance(element)) {
+        m.m_IQDL.SaveODB();
+    }
 }
 
 } // namespace

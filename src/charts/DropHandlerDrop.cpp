@@ -69,11 +69,13 @@ BOOL DropHandler::OnDrop(HWND window, COleDataObject* data, DWORD, platform::Poi
     }
     if (!mapping.m_IQDL.VirtualConnectionsInNM(true)) {
         GErrorMessage(IDM_NODE_MODE_VIRTUAL_CONNECTIONS_FAILED, MB_OK);
+        mapping.ShowQdlReason();
         mapping.DisconnectQdl();
         return FALSE;
     }
     if (!mapping.m_IQDL.KeepPCDBConnAsVirtConn(true)) {
         GErrorMessage(IDM_PCDB_VIRTUAL_CONNECTIONS_FAILED, MB_OK);
+        mapping.ShowQdlReason();
         mapping.DisconnectQdl();
         return FALSE;
     }

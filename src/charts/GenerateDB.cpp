@@ -6,6 +6,7 @@
 
 #include "charts/ChartLoopMessages.h"
 #include "charts/CommandLogHead.h"
+#include "charts/ViewName.h"
 #include "common/ResourceIds.h"
 #include "common/SuiteDirectories.h"
 #include "platform/File.h"
@@ -13,10 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsView(const std::string& view, UINT id) {
-    return view == GLoadString(id);
-}
 
 void LeaveLog() {
     WriteLog(LOG_LEAVE, "VRNIGenerateDB");

@@ -62,10 +62,12 @@ BOOL CVRNIMapping::GenerateDBOneNFC(const std::string& project, const std::strin
 BOOL CVRNIMapping::SwitchOnVirtualConnections() {
     if (!m_IQDL.VirtualConnectionsInNM(true)) {
         LoggedMessage(GErrorMessage, IDM_VIRTUAL_CONNECTIONS_FAILED);
+        ShowQdlReason();
         return FALSE;
     }
     if (!m_IQDL.KeepPCDBConnAsVirtConn(true)) {
         LoggedMessage(GErrorMessage, IDM_KEEP_PCDB_CONNECTIONS_FAILED);
+        ShowQdlReason();
         return FALSE;
     }
     return TRUE;
@@ -78,6 +80,9 @@ BOOL CVRNIMapping::InstantiateTCNFC(LONG sectionId, const DBElementList& element
     options.SetPath(m_strProjectRoot, m_strProject);
     // The host gives at most as many elements as a 16-bit count holds.
     const auto count = static_cast<std::int16_t>(elements.ids.size());
+    // Only the instances the tool made are recorded: a record of one it refused would
+    // name an instance the chart never holds.
+    std::vector<LONG> created;
     for (std::int16_t i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const LONG id = elements.ids[at];
@@ -139,6 +144,7 @@ BOOL CVRNIMapping::InstantiateTCNFC(LONG sectionId, const DBElementList& element
             }
             continue;
         }
+        created.push_back(id);
         WriteLog(LOG_TEXT,
                  counters.failures == 0 ? "\n      TC No = %d   is stored  +OK \n\n"
                                         : "\n      TC No = %d   is stored  -OK \n\n",
@@ -166,7 +172,8 @@ BOOL CVRNIMapping::InstantiateTCNFC(LONG sectionId, const DBElementList& element
         return call.Leave(FALSE);
     }
     WriteLog(LOG_TEXT, "\n        SaveODB for DB Section is OK\n\n");
-    const BOOL recorded = RecordDBTCInstances(sectionId, elements.ids, nodeName);
+    const BOOL recorded =
+        created.empty() ? TRUE : RecordDBTCInstances(sectionId, created, nodeName);
     ReleaseHeldMapLock();
     if (!recorded) {
         LoggedMessage(GErrorMessage, IDM_CHART_LOCK_ESCAPE);

@@ -60,7 +60,7 @@ BOOL InitializeRun::Run() {
     }
     if (OwnsConnection()) {
         if (const Next next = Connect(); next != Next::goOn) {
-            return EndResult(next);
+            return next == Next::endTrue ? NotDone() : FALSE;
         }
         OpenLog();
     }
@@ -69,8 +69,9 @@ BOOL InitializeRun::Run() {
     m_lockEscapeMessage = circuitFlow ? IDM_CHART_LOCK_ESCAPE : IDM_QDL_LOCK_ESCAPE;
     if (ClearsUsage() && !TakeMapLock()) {
         // Another client keeps the map: the chart stays untouched.
+        WriteLog(LOG_TEXT, "%s", GLoadString(m_lockEscapeMessage).c_str());
         GWarningMessage(m_lockEscapeMessage, MB_OK);
-        return circuitFlow && IsCommand() ? TRUE : FALSE;
+        return circuitFlow && IsCommand() ? NotDone() : FALSE;
     }
     Next next = Next::goOn;
     if (circuitFlow) {
@@ -133,7 +134,9 @@ InitializeRun::Next InitializeRun::Connect() {
         m_connected = true;
         return Next::goOn;
     case QdlConnectResult::refused:
-        return Next::endTrue;
+        // The chart cannot be had: an object about to be deleted stays with its
+        // record, or the chart would keep an instance of an object that is gone.
+        return m_call.mode == InitializeMode::deletion ? Next::endFalse : Next::endTrue;
     case QdlConnectResult::failed:
         break;
     }
@@ -173,10 +176,21 @@ InitializeRun::Next InitializeRun::SaveAndReport() {
     }
     const bool lastOfSelection =
         m_call.targetCount == 0 || ++m_mapping.m_nMultiDone == m_call.targetCount;
-    if (lastOfSelection && IsCommand()) {
+    if (lastOfSelection && IsCommand() &&
+        (m_call.targetCount == 0 || !m_mapping.ReportSelectionNotAllDone(m_call.targetCount))) {
         GInfoMessage(IDM_INITIALIZE_DONE, MB_OK);
     }
     return Next::endTrue;
+}
+
+BOOL InitializeRun::NotDone() {
+    if (IsCommand() && m_call.targetCount > 0) {
+        ++m_mapping.m_nMultiNotDone;
+        if (++m_mapping.m_nMultiDone == m_call.targetCount) {
+            m_mapping.ReportSelectionNotAllDone(m_call.targetCount);
+        }
+    }
+    return TRUE;
 }
 
 bool InitializeRun::ClearRecord(LONG id) {

@@ -73,6 +73,10 @@ private:
     // A DB element of its own: the instance Generate DB made for it.
     Next DBElementFlow();
     Next SaveAndReport();
+    // The command could not have the chart or the map: TRUE, as the tool's refusal
+    // and the map's escape are, while the aspect counts as processed but not done in
+    // its selection, whose end says so.
+    BOOL NotDone();
 
     // The host's list of the aspects of a type below this aspect's control
     // designation; false when it cannot be had.
@@ -100,9 +104,9 @@ private:
     bool m_connected = false; // by this run
     bool m_logOpened = false; // by this run
     bool m_holdsMapLock = false;
-    bool m_instancesDeleted = false;     // from the chart, not yet saved
-    UINT m_lockEscapeMessage = 0;        // the flow's words for a map another client keeps
-    std::vector<LONG> m_recordsToClear;  // mapping records of what left the chart
+    bool m_instancesDeleted = false;    // from the chart, not yet saved
+    UINT m_lockEscapeMessage = 0;       // the flow's words for a map another client keeps
+    std::vector<LONG> m_recordsToClear; // mapping records of what left the chart
     // The DB type circuit instances of the run's DB section, or of its DB element,
     // left the chart: their records are cleared as Generate DB recorded them.
     bool m_clearsDBRecords = false;

@@ -50,6 +50,9 @@ public:
                      LocateTargets& targets);
     bool InsertAll(const LocateTargets& targets);
     void Summarize();
+    // The chart could not be had: this aspect of a selection counts as processed but
+    // not done, and the selection's end says so.
+    void NotDone();
 
 private:
     // The text of warning 80 with the count, or of information 210 without problems.
@@ -61,6 +64,7 @@ private:
     InsertionState m_state;
     bool m_connected = false;
     bool m_logOpened = false;
+    bool m_notDone = false;
 };
 
 // A selection is asked once; No ends the whole selection.
@@ -131,17 +135,19 @@ std::optional<BOOL> LocateRun::Connect() {
     }
     if (!m.m_IQDL.VirtualConnectionsInNM(true)) {
         GErrorMessage(IDM_NODE_MODE_VIRTUAL_CONNECTIONS_FAILED, MB_OK);
+        m.ShowQdlReason();
         return FALSE;
     }
     if (!m.m_IQDL.KeepPCDBConnAsVirtConn(true)) {
         GErrorMessage(IDM_PCDB_VIRTUAL_CONNECTIONS_FAILED, MB_OK);
+        m.ShowQdlReason();
         return FALSE;
     }
     return std::nullopt;
 }
 
-// A node's targets are the circuit aspects below it, in the host's order; its run
-// sums up once, after the last of them. Any other aspect is its own one target.
+// A node's targets are the circuit aspects below it, in the host's order. Any other
+// aspect is its own one target.
 bool LocateRun::FindTargets(LONG aspInstId, LONG typeNo, const std::string& designation,
                             LocateTargets& targets) {
     LONG circuitTypeId = 0;
@@ -162,9 +168,14 @@ bool LocateRun::FindTargets(LONG aspInstId, LONG typeNo, const std::string& desi
         GErrorMessage(IDM_DBELEMENTS_NOT_SELECTED, MB_OK);
         return false;
     }
-    m_targetCount = static_cast<int>(targets.ids.size());
-    m.m_nMultiDone = m_targetCount - 1;
-    m.m_nMultiProblems = 0;
+    // A node the host selected alone is a series of its own circuits, summed up after
+    // the last of them. A node of a selection is one call of the host's series: its
+    // counter goes on counting the selected aspects, else the series would end early.
+    if (m_targetCount == 0) {
+        m_targetCount = static_cast<int>(targets.ids.size());
+        m.m_nMultiDone = m_targetCount - 1;
+        m.m_nMultiProblems = 0;
+    }
     return true;
 }
 
@@ -186,7 +197,9 @@ void LocateRun::Summarize() {
     int problems = m_state.problems;
     bool last = true;
     if (m_targetCount > 0) {
-        WriteLog(LOG_TEXT, "%s", SummaryText(m_state.problems).c_str());
+        if (!m_notDone) {
+            WriteLog(LOG_TEXT, "%s", SummaryText(m_state.problems).c_str());
+        }
         m.m_nMultiProblems += m_state.problems;
         last = ++m.m_nMultiDone == m_targetCount;
         problems = m.m_nMultiProblems;
@@ -199,6 +212,8 @@ void LocateRun::Summarize() {
         inspect =
             GWarningMessage(IDM_POTENTIAL_PROBLEMS_QUESTION, MB_YESNO | MB_ICONQUESTION,
                             std::to_string(problems).c_str(), GetTempDirectory().c_str()) == IDYES;
+    } else if (last && m_targetCount > 0 && m.m_nMultiNotDone > 0) {
+        m.ReportSelectionNotAllDone(m_targetCount);
     } else if (last && m_targetCount == 0 && m_state.withoutCircuitAspect > 0) {
         GInfoMessage(IDM_OBJECTS_WITHOUT_CIRCUIT, MB_OK,
                      std::to_string(m_state.withoutCircuitAspect).c_str());
@@ -213,6 +228,15 @@ void LocateRun::Summarize() {
     if (inspect) {
         m.ShowInEditor(GetTempDirectory() + "\\" + GLoadString(IDS_LOG_FILE));
     }
+}
+
+void LocateRun::NotDone() {
+    if (m_targetCount == 0) {
+        return; // one aspect: warning 20 said it
+    }
+    ++m.m_nMultiNotDone;
+    m_notDone = true;
+    Summarize();
 }
 
 std::string LocateRun::SummaryText(int problems) {
@@ -252,6 +276,9 @@ BOOL CVRNIMapping::VRNILocateCircuit(int multiTarget, const std::string& project
         return FALSE;
     }
     if (const std::optional<BOOL> ended = run.Connect()) {
+        if (*ended) {
+            run.NotDone(); // the tool was kept by another client
+        }
         return *ended;
     }
     LocateTargets targets;

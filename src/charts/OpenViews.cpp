@@ -3,6 +3,7 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/PCProgramNumber.h"
+#include "charts/ViewName.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
@@ -12,10 +13,6 @@ namespace {
 
 // The kinds of chart OpenFunctionChart opens.
 enum ChartKind : LONG { nodeChart = 1, circuitChart = 2, typeCircuitChart = 3 };
-
-bool IsView(const std::string& view, UINT id) {
-    return view == GLoadString(id);
-}
 
 BOOL ViewNotFound(const std::string& view) {
     GErrorMessage(IDM_VIEW_NOT_FOUND, MB_OK, view.c_str());

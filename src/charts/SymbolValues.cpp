@@ -39,7 +39,6 @@ void CSymbolValues::ForgetParameterReferences() {
     m_ParIds.clear();
     m_ParPaths.clear();
     m_ParRefs.clear();
-    m_ParAttributes.clear();
 }
 
 DerivedValue CSymbolValues::Derive(const std::string& reference, const std::string& target,
@@ -189,9 +188,9 @@ BOOL CSymbolValues::GetValueFromParameter(LONG aspInstId, const std::string& ref
     }
     if (cached < m_ParIds.size()) {
         referenceId = m_ParRefs[cached];
-        // What the host named for this path, as when it was asked: a cached answer is
-        // the host's answer.
-        parName = m_ParAttributes[cached];
+        // The cache knows where the path leads; which attribute there is the
+        // reference's own, the text after its last point.
+        parName = split.attribute;
     } else {
         if (!m_Host.GetEOReference(split.path, aspInstId, referenceId, parName)) {
             parName = kNoSymbolValue;
@@ -201,7 +200,6 @@ BOOL CSymbolValues::GetValueFromParameter(LONG aspInstId, const std::string& ref
         m_ParIds.push_back(aspInstId);
         m_ParPaths.push_back(split.path);
         m_ParRefs.push_back(referenceId);
-        m_ParAttributes.push_back(parName);
     }
     if (!m_Host.GetEOAttribute(referenceId, parName, value)) {
         value = kNoSymbolValue;

@@ -86,9 +86,8 @@ private:
 
     CTwConnection& m_Host;
     // The parameter reference cache: entries of one aspect instance only, each with
-    // the host's reference id and the attribute name the host gave for its path.
+    // the host's reference id for its path.
     std::vector<LONG> m_ParIds;
     std::vector<std::string> m_ParPaths;
     std::vector<LONG> m_ParRefs;
-    std::vector<std::string> m_ParAttributes;
 };

@@ -6,6 +6,7 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/CommandLogHead.h"
+#include "charts/ViewName.h"
 #include "common/EOOptions.h"
 #include "common/Log.h"
 #include "common/Message.h"
@@ -17,10 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsView(const std::string& view, UINT id) {
-    return view == GLoadString(id);
-}
 
 std::string Switch(BOOL on) {
     return GLoadString(on ? IDS_SWITCH_ON : IDS_SWITCH_OFF);
@@ -60,7 +57,11 @@ BOOL CVRNIMapping::VRNIUpdateParameter(int multiTarget, const std::string& proje
         return TRUE;
     }
     if (!ReadAgainMapFile(FALSE)) {
+        // Nothing was updated: the log and the end of a selection say so.
+        LogText(GLoadString(IDM_LOCK_ESCAPE));
         GWarningMessage(IDM_LOCK_ESCAPE, MB_OK);
+        m_nProblems = -1;
+        SummarizeUpdateParameter(multiTarget, typeNo);
         return TRUE;
     }
 
@@ -142,10 +143,14 @@ void CVRNIMapping::SummarizeUpdateParameter(int multiTarget, LONG typeNo) {
         AskToInspectLog(m_nProblems, typeNo);
         return;
     }
-    // A target whose tool refused the connection counts -1 problems: none to add.
+    // A target whose tool or map could not be had counts -1 problems: none to add, but
+    // one aspect not processed.
     m_nMultiProblems += std::max(m_nProblems, 0);
+    if (m_nProblems < 0) {
+        ++m_nMultiNotDone;
+    }
     ++m_nMultiDone;
-    if (m_nMultiDone == multiTarget) {
+    if (m_nMultiDone == multiTarget && !ReportSelectionNotAllDone(multiTarget)) {
         AskToInspectLog(m_nMultiProblems, typeNo);
     }
 }
@@ -202,6 +207,7 @@ BOOL CVRNIMapping::UpdateParameterOfNode(const std::string& project, const std::
             circuits.push_back(*record);
         }
     }
+    int notUpdated = 0;
     for (const CMapParam& circuit : circuits) {
         std::string newName;
         if (!m_SymbolValues.MakeInstanceName(circuit.m_lAspInstId, options, newName)) {
@@ -214,7 +220,13 @@ BOOL CVRNIMapping::UpdateParameterOfNode(const std::string& project, const std::
                              circuit.m_strPCProgItem, circuit.m_strInstanceName, newName,
                              aspectTypeName, 5, dependent, connections, eoName, 5)) {
             TraceMessage("VRNIUpdateParameter: error in UpdateParNFC for NODE");
+            ++notUpdated;
         }
+    }
+    // A circuit that could not be updated is a problem of the run: the summary offers
+    // the log instead of reporting a success.
+    if (notUpdated > 0) {
+        m_nProblems = std::max(m_nProblems, 0) + notUpdated;
     }
     return TRUE;
 }

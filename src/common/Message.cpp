@@ -5,14 +5,13 @@
 #include "common/MessageModule.h"
 #include "common/ResourceIds.h"
 #include "common/StringTable.h"
+#include "common/TableFormat.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
 #include <cstdio>
 #include <vector>
 
-// Message texts are format strings from the string table, not literals.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 
 namespace {
 
@@ -22,7 +21,7 @@ constexpr std::size_t kArgumentSlack = 2551;
 
 std::string FormatMessage(const std::string& format, va_list args) {
     std::vector<char> buffer(format.size() + kArgumentSlack);
-    std::vsnprintf(buffer.data(), buffer.size(), format.c_str(), args);
+    FormatTableTextV(buffer.data(), buffer.size(), format.c_str(), args);
     return buffer.data();
 }
 
@@ -37,7 +36,7 @@ std::string BoxTitle(const char* appName, UINT id, BOOL numbered) {
         return appName;
     }
     char title[256];
-    std::snprintf(title, sizeof title, titleFormat.c_str(), appName, id);
+    FormatTableText(title, sizeof title, titleFormat.c_str(), appName, id);
     return title;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Message.h"
 #include "common/MessageModule.h"
 #include "common/ResourceIds.h"
+#include "common/TableFormat.h"
 
 #include "platform/Application.h"
 #include "platform/Environment.h"
@@ -12,8 +13,6 @@
 #include <cstdio>
 #include <sstream>
 
-// Message texts are format strings from the string table, not literals.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 
 namespace {
 
@@ -40,7 +39,7 @@ std::string CauseText(const CException& e, const ExceptionReporter& reporter) {
         GLoadString(IPPG_CAUSE_NONE + static_cast<UINT>(cause), text);
     } catch (const CException&) {
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, reporter.causeFormat.c_str(), cause);
+        FormatTableText(buffer, sizeof buffer, reporter.causeFormat.c_str(), cause);
         text = buffer;
     }
     return text;
@@ -52,7 +51,7 @@ void FormatFatalText(FatalErrorReporter& fatal, const char* sourcePath, int line
     const std::string appName = ModuleApplicationName();
     const std::string description =
         appName == "<Unknown application>" ? std::string() : fatal.description;
-    std::snprintf(fatal.text.data(), fatal.text.size(), fatal.format.c_str(), appName.c_str(),
+    FormatTableText(fatal.text.data(), fatal.text.size(), fatal.format.c_str(), appName.c_str(),
                   description.c_str(), GBaseName(sourcePath).c_str(), line, info1, info2, info3,
                   last);
 }
@@ -151,7 +150,7 @@ int GReportException(const char* sourcePath, int line, const CException& e) {
     const std::string className = e.ClassName() + 1; // without its first letter
     const std::string cause = CauseText(e, reporter);
     auto format = [&](const char* separator) {
-        std::snprintf(reporter.text.data(), reporter.text.size(), reporter.format.c_str(),
+        FormatTableText(reporter.text.data(), reporter.text.size(), reporter.format.c_str(),
                       className.c_str(), moduleName.c_str(), line, cause.empty() ? "" : separator,
                       cause.c_str());
     };

@@ -20,7 +20,23 @@ std::string ProjectFolder(const std::string& projectRoot, const std::string& pro
 std::string ProjectFilePath(const std::string& projectRoot, const std::string& project,
                             ProjectFile file);
 
+// R\P\nodes: the folder of the node folders and of the circuits' and type circuits'
+// folders.
+std::string NodesFolder(const std::string& projectRoot, const std::string& project);
+// R\P\nodes\N\N.ini: the object file of node N.
+std::string NodeFilePath(const std::string& projectRoot, const std::string& project,
+                         const std::string& node);
+// R\P\nodes\pr_ci\cidata\C.ini: the object file of circuit or DB section C.
+std::string CircuitFilePath(const std::string& projectRoot, const std::string& project,
+                            const std::string& circuit);
+
 // R\P\nodes\pr_tc\tcdata\N.ini: the file that tells whether type circuit N lives in
 // project P itself, or is only referred to from another project.
 std::string TypeCircuitFilePath(const std::string& projectRoot, const std::string& project,
                                 const std::string& typeCircuit);
+
+// The ini file that Varnel keeps for object N of type number 1 (a node:
+// R\P\nodes\N\N.ini), 2 (a circuit: R\P\nodes\pr_ci\cidata\N.ini) or 3 (a type
+// circuit, as above); it is there as long as the object is. Empty for other numbers.
+std::string ObjectIniFilePath(const std::string& projectRoot, const std::string& project,
+                              long typeNo, const std::string& name);

@@ -341,6 +341,11 @@ inline constexpr UINT IDM_DATA_FOLDER_MISSING = 230;     // "The folder \"%s\" w
 inline constexpr UINT IDM_FILE_ACCESS_DENIED = 232; // "You have no permission to use the file %..."
 inline constexpr UINT IDM_FILE_NOT_OPENED = 233;    // "File %s could not be opened. The command..."
 
+// Chart commands on a selection: aspects that were not processed; a lock file whose
+// holder no longer runs
+inline constexpr UINT IDM_SELECTION_NOT_ALL_DONE = 240; // "%s of the %s selected aspects were ..."
+inline constexpr UINT IDM_LOCK_HOLDER_GONE = 241;       // "Lock file %s was left by process %u..."
+
 // Commands whose worker this version does not carry.
 
 // Suite and project files, project administration server prog id

@@ -328,6 +328,12 @@ constexpr StringResource kStrings[] = {
           "to work with the project, changing it to change the project. Ask the project's "
           "owner for the rights."},
     {233, "File %s could not be opened. The command was not carried out."},
+    // Chart commands on a selection: aspects that were not processed; a lock file whose
+    // holder no longer runs
+    {240, "%s of the %s selected aspects were not processed: see the messages shown "
+          "before and the log file %s\\parqdl.log."},
+    {241, "Lock file %s was left by process %u of this computer (%s), which no longer "
+          "runs.\nDo you want to take the lock over?"},
     // Commands whose worker this version does not carry.
     // Suite and project files, project administration server prog id
     {1001, "vrn.ini"},

@@ -64,6 +64,7 @@ BOOL DispatchTargets(SessionValue session, TwParamList params, int command) {
     mapping->m_bMultiConfirmed = FALSE;
     mapping->m_nMultiDone = 0;
     mapping->m_nMultiProblems = 0;
+    mapping->m_nMultiNotDone = 0;
     for (LONG i = 1; i <= targets; ++i) {
         LONG target = 0;
         if (!ReadLongParam(params, ("ASPINSTID" + std::to_string(i)).c_str(), target)) {

@@ -7,6 +7,7 @@
 #include "export/CancelHook.h"
 #include "export/CsvLine.h"
 #include "export/ExportAspectTypes.h"
+#include "export/HelpProjectCopy.h"
 #include "export/IdFileLine.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr const char* kSystem = "EOVRN";
-constexpr const char* kHelpProject = "EOVRN";
 // The CSV file is a text file of the host's platform.
 constexpr const char* kLineEnd = "\r\n";
 
@@ -84,7 +84,7 @@ BOOL CVRNIMapping::VRNIExportObjects(const std::string& strAspSysFolder,
         if (!exportRoot.empty() && platform::FileExists(rootList)) {
             platform::DeleteFile(rootList);
         }
-        if (exportRoot.empty() || !m_IProjectAdmin.CreateProject(kHelpProject, exportRoot)) {
+        if (exportRoot.empty() || !m_IProjectAdmin.CreateProject(kExportHelpProject, exportRoot)) {
             return fatal(helpProjectFailed, "Creating help-project EOVRN failed.");
         }
     }
@@ -106,10 +106,11 @@ BOOL CVRNIMapping::VRNIExportObjects(const std::string& strAspSysFolder,
     if (type == nullptr) {
         return fatal(csvFileFailed, csvFailed);
     }
-    std::optional<platform::File> csv;
+    // The file is written beside the earlier export's and put in its place whole,
+    // so that an export that fails part-way leaves the earlier file as it was.
+    std::optional<platform::FileReplacement> csv;
     try {
-        csv.emplace(strExportFolder + "\\" + strAspTypePres + ".csv", platform::FileAccess::write,
-                    platform::FileShare::denyWrite, platform::FileCreation::createAlways);
+        csv.emplace(strExportFolder + "\\" + strAspTypePres + ".csv");
     } catch (const CFileException&) {
         return fatal(csvFileFailed, csvFailed);
     }
@@ -141,11 +142,10 @@ BOOL CVRNIMapping::VRNIExportObjects(const std::string& strAspSysFolder,
                                     number, aspInstId, errors, nErrors)) {
                     continue;
                 }
-                // A type circuit that several aspects share is copied with the first.
-                if (!m_IProjectAdmin.CopyObject(m_strProject, m_strProjectRoot, objectName,
-                                                kHelpProject, exportRoot, objectName,
-                                                type->copyType, 1) &&
-                    type->kind != ExportKind::typeCircuit) {
+                // A line is written only for an object that the help project holds
+                // for the re-import.
+                if (!CopyIntoHelpProject(m_IProjectAdmin, *type, m_strProject, m_strProjectRoot,
+                                         exportRoot, objectName)) {
                     errors.push_back("Cannot copy VRN object '" + objectName +
                                      "' from the source project '" + m_strProject +
                                      "' to the target project 'EOVRN'!");
@@ -160,7 +160,7 @@ BOOL CVRNIMapping::VRNIExportObjects(const std::string& strAspSysFolder,
                 break;
             }
         }
-        csv->Close();
+        csv->Commit();
     } catch (const CFileException&) {
         // A CSV file that lost lines must not pass for the export's result.
         return fatal(csvFileFailed, csvFailed);

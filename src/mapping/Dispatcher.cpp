@@ -252,6 +252,13 @@ BOOL CVRNIMapping::DispatchCreate(const MappingCall& call, DispatchLookup& found
         GErrorMessage(IDM_DEFAULTS_MISSING, MB_OK);
         return FALSE;
     }
+    // What can be known before the object is made is asked first: an object whose
+    // record the map cannot take would stay behind without an aspect, under a name
+    // that the next try could not have.
+    if (!MapCanBeChanged()) {
+        GWarningMessage(IDM_LOCK_ESCAPE, MB_OK);
+        return FALSE;
+    }
     if (!VRNICreate(call.strProject, call.strProjectRoot, call.strEOName, tn, call.strAspInstDesc,
                     call.pAttributes)) {
         return FALSE;
@@ -259,8 +266,10 @@ BOOL CVRNIMapping::DispatchCreate(const MappingCall& call, DispatchLookup& found
     if (m_bDeclined) {
         return UnregisterDeclinedAspect(call.lAspInstId);
     }
+    const LONG typeNo = found.W->m_lAspTypeNo;
     if (!ReadAgainMapFile(FALSE)) {
         GWarningMessage(IDM_LOCK_ESCAPE, MB_OK);
+        DiscardUnrecordedObject(call, typeNo);
         return FALSE;
     }
     std::unique_ptr<CMapParam> W = std::move(found.W);
@@ -276,7 +285,17 @@ BOOL CVRNIMapping::DispatchCreate(const MappingCall& call, DispatchLookup& found
         W->m_strPCProgItem = attributes[ATTR_PC_PROG_ITEM];
         W->m_strInstanceName = attributes[ATTR_INSTANCE_NAME];
     }
-    return AppendAndWrite(std::move(W));
+    if (AppendAndWrite(std::move(W))) {
+        return TRUE;
+    }
+    DiscardUnrecordedObject(call, typeNo);
+    return FALSE;
+}
+
+void CVRNIMapping::DiscardUnrecordedObject(const MappingCall& call, LONG typeNo) {
+    if (m_bObjectMade) {
+        DiscardNewObject(call.strProject, call.strProjectRoot, m_strNewObjectName, typeNo);
+    }
 }
 
 BOOL CVRNIMapping::DispatchDuplicate(const MappingCall& call, DispatchLookup& found) {
@@ -339,7 +358,7 @@ BOOL CVRNIMapping::RecordCopy(const MappingCall& call, std::unique_ptr<CMapParam
     } else if (AppendReference(std::move(W), m_strNewObjectName, call.lAspInstId)) {
         return TRUE;
     }
-    DiscardCopy(call.strProject, call.strProjectRoot, m_strNewObjectName, typeNo);
+    DiscardUnrecordedObject(call, typeNo);
     return FALSE;
 }
 

@@ -3,38 +3,24 @@
 // retry question a client asks when another holds the map.
 #pragma once
 
+#include "mapping/MapSharing.h"
 #include "platform/File.h"
 #include "platform/WinTypes.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mapfile {
-
-// The file whose byte-range locks stand for the mapping file's sharing modes.
-std::string SharingFileName(const std::string& mapPath);
-
-// Takes the sharing lock of the mapping file: exclusive (a changer's read, every
-// write) or deny-write (a reader's read). Throws CFileException: with the cause
-// sharingViolation while another client's lock forbids it; with accessDenied, naming
-// the mapping file, when an exclusive lock is asked for a map this user may not
-// change, or naming the companion file when that cannot be opened. The lock lasts
-// as long as the returned file.
-platform::File LockMapSharing(const std::string& mapPath, platform::FileShare share);
-
-// A reader's deny-write lock; nothing when this user may not open the companion
-// file (a folder the user may only read, where it was never made): the map is
-// replaced only whole by a rename, so reading it without the lock still gives a
-// whole map. Throws as LockMapSharing for every other failure.
-std::optional<platform::File> LockMapForReading(const std::string& mapPath);
 
 // The retry question of one wait for the map: the text of `messageId` (with the
 // mapping file path in place of its "%s") followed by "Do you want to retry?",
 // Yes/No with the question icon, no owner; the default answer is Yes. A run without
-// a person (scripted answers used up, no terminal input left) would get that Yes for
-// ever while another client holds the map, so an unanswered Yes waits `pause`
-// milliseconds before the next try, and after kUnattendedRetries of them in a row the
-// question counts as answered No: the lock protocol's own failure follows.
+// a person (scripted answers used up, no terminal input left, a standing Yes) gets
+// no answer chosen for this question, and would be asked for ever while another
+// client holds the map; so an unanswered question waits `pause` milliseconds before
+// the next try, and after kUnattendedRetries of them in a row counts as answered
+// No: the lock protocol's own failure follows.
 class RetryQuestion {
 public:
     static constexpr int kUnattendedRetries = 5;
@@ -56,8 +42,17 @@ private:
 // question of waiting, not an error.
 bool ReportFileError(const CFileException& error);
 
-// The lock file exists while a changer holds the map. Creating truncates it.
+// The lock file exists while a changer holds the map. Creating replaces it by one that
+// names this client (LockFileForm.h).
 bool CreateLockFile(const std::string& lockPath);
 void RemoveLockFile(const std::string& lockPath);
+
+// When the lock file names a process of this computer that no longer runs, the user is
+// told so, with the file and the holder, and asked whether to take the lock over
+// (Yes/No, No the default: an unanswered box takes nothing over). True when the lock
+// file was removed for that; false when it stays. The removal is made under the
+// exclusive sharing lock of the map at `mapPath`, under which every lock file is made.
+bool OfferToTakeOverAbandonedLock(const std::string& mapPath, const std::string& lockPath,
+                                  const std::string& title);
 
 } // namespace mapfile

@@ -62,6 +62,27 @@ void CVRNIMapping::ReplaceMapList(std::vector<std::uint8_t> content,
     m_MapFileHeld = identity;
 }
 
+BOOL CVRNIMapping::AwaitNoLockFile() {
+    mapfile::RetryQuestion retry(m_strHostTitle, IDM_LOCK_FILE_EXISTS, m_szFileName,
+                                 m_dwRetryPause);
+    // A lock whose holder is gone is offered once; declined, it is waited for as any
+    // other.
+    bool offered = false;
+    while (platform::FileExists(m_szLockFileName)) {
+        if (!offered) {
+            offered = true;
+            if (mapfile::OfferToTakeOverAbandonedLock(m_szFileName, m_szLockFileName,
+                                                       m_strHostTitle)) {
+                continue;
+            }
+        }
+        if (!retry.Ask()) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
 void CVRNIMapping::Serialize(CArchive& ar) {
     SerializeMapList(ar, m_MapList);
 }
@@ -70,12 +91,8 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
     TraceMessage("ReadAgainMapFile: ich bin IN ReadAgainMapFile");
     const bool changing = !bReadOnly;
     if (changing) {
-        mapfile::RetryQuestion retry(m_strHostTitle, IDM_LOCK_FILE_EXISTS, m_szFileName,
-                                     m_dwRetryPause);
-        while (platform::FileExists(m_szLockFileName)) {
-            if (!retry.Ask()) {
-                return FALSE;
-            }
+        if (!AwaitNoLockFile()) {
+            return FALSE;
         }
         TraceMessage("ReadAgainMapFile: ich bin vor GetStatus");
     }
@@ -92,10 +109,17 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
     }
     if (changing) {
         // Two changers may both have found no lock file; only one of them gets the
-        // exclusive open at a time. The wait lets the one that got it first create
-        // its lock file, so that the later one finds it here and gives up instead of
-        // both going on.
-        Sleep(m_dwLockRaceWait);
+        // exclusive open at a time, and it creates its lock file before it lets the
+        // open go. So the later one, once it has the open, finds that lock file here
+        // and gives up instead of both going on. Clients that wait a second between
+        // the open and this look (m_dwLockRaceWait) hold the open all that time, and
+        // no lock file can appear or go while any changer holds it: the look gives
+        // the same answer with the wait as without, for them and for us. No wait is
+        // needed where the exclusive open excludes, which the platform's sharing
+        // modes promise on every system we build for.
+        if (m_dwLockRaceWait != 0) {
+            Sleep(m_dwLockRaceWait);
+        }
         if (platform::FileExists(m_szLockFileName)) {
             return FALSE;
         }
@@ -104,6 +128,9 @@ BOOL CVRNIMapping::ReadAgainMapFile(BOOL bReadOnly) {
             return FALSE;
         }
         m_bHoldsMapLock = TRUE;
+        // What writers killed before their rename left beside the map: under the
+        // exclusive sharing lock no live writer has a temporary file there.
+        mapfile::RemoveLeftoverTemporaryFiles(m_szFileName);
     }
     map->sharing.reset(); // the file is closed before anything is shown
     // The same file as last time holds the records the list holds: only its parsing

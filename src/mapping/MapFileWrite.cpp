@@ -79,6 +79,18 @@ BOOL CVRNIMapping::WriteMapFile(BOOL bKeepLock) {
     return FALSE;
 }
 
+BOOL CVRNIMapping::MapCanBeChanged() {
+    if (!AwaitNoLockFile()) {
+        return FALSE;
+    }
+    if (!platform::FileExists(m_szFileName)) {
+        GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, m_szFileName.c_str());
+        return FALSE;
+    }
+    mapfile::RetryQuestion retry(m_strHostTitle, IDM_MAP_FILE_LOCKED, m_szFileName, m_dwRetryPause);
+    return LockForWriting(m_szFileName, retry) ? TRUE : FALSE;
+}
+
 BOOL CVRNIMapping::UpdateMapRecord(LONG lAspInstId, const std::string& strNodeName,
                                    const std::string& strPCProgItem,
                                    const std::string& strInstanceName, int nMode) {

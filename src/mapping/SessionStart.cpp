@@ -9,6 +9,7 @@
 #include "common/Message.h"
 #include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
+#include "common/TableFormat.h"
 #include "common/SuiteDirectories.h"
 #include "common/SuiteOptions.h"
 #include "platform/Desktop.h"
@@ -23,8 +24,6 @@
 #include <memory>
 #include <vector>
 
-// Box texts are format strings, some of them from the string table.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 
 namespace {
 
@@ -37,7 +36,7 @@ int g_nInstanceChecks = 0;
 // The printf form of `format` with one string argument.
 std::string Format(const char* format, const std::string& argument) {
     std::vector<char> text(std::char_traits<char>::length(format) + argument.size() + 1);
-    std::snprintf(text.data(), text.size(), format, argument.c_str());
+    FormatTableText(text.data(), text.size(), format, argument.c_str());
     return text.data();
 }
 
@@ -169,7 +168,7 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
         FindAspTypeName(CMapParam::kVersionTypeId, projectVersion);
         if (projectVersion != m_strVRNVersion) {
             std::vector<char> question(512 + projectVersion.size());
-            std::snprintf(question.data(), question.size(),
+            FormatTableText(question.data(), question.size(),
                           "Current version is %s ; version in project is %s.\nClick Yes to work "
                           "with current version.\nClick No to cancel operation.",
                           m_strVRNVersion.c_str(), projectVersion.c_str());

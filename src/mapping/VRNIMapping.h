@@ -56,6 +56,9 @@ public:
     BOOL m_bMultiConfirmed = FALSE;
     int m_nMultiDone = 0;
     int m_nMultiProblems = 0;
+    // The aspects of the selection whose command answered TRUE without doing its work
+    // (the tool or the map kept by another client): the series' end says so.
+    int m_nMultiNotDone = 0;
 
     BOOL m_bDeclined = FALSE;
     std::string m_Brennikenv; // the suite's environment directory
@@ -87,6 +90,11 @@ public:
                          const std::string& strPCProgItem, const std::string& strInstanceName,
                          int nMode);
     BOOL AddAspectTypeRecord(LONG lAspTypeId, LONG lAspTypeNo, const std::string& strName);
+    // Whether the map could be changed now, asked before a command makes an object
+    // whose record the map must then take: another client's lock file is waited for
+    // (question 196) and the exclusive sharing lock tried once (question 193, or the
+    // reason this user cannot change the map, shown). Takes no lock and keeps none.
+    BOOL MapCanBeChanged();
     void Serialize(CArchive& ar); // m_MapList in the mapping file's form
 
     BOOL FindAspTypeName(LONG lAspTypeId, std::string& strName) const;
@@ -101,8 +109,10 @@ public:
     BOOL IsNotInserted(LONG lAspInstId) const;
 
     // How long a changer waits, after opening the map, before it looks for a rival's
-    // lock file once more (milliseconds). Tests shorten it.
-    DWORD m_dwLockRaceWait = 1000;
+    // lock file once more (milliseconds). None: the look straight after the exclusive
+    // open already sees any rival that got there first (ReadAgainMapFile says why).
+    // Tests set a second to act as clients that still wait.
+    DWORD m_dwLockRaceWait = 0;
     // How long a retry question that nobody answered waits before the next try
     // (milliseconds): a run without a person gives another client that long to finish
     // before it asks again, a bounded number of times. Tests shorten it.
@@ -168,6 +178,14 @@ public:
     // Reports a failed tool operation under `headText` and counts one problem.
     // FALSE when the user stops the command.
     BOOL ReportQdlFailure(const std::string& headText);
+    // After the message of a failed tool operation: what the tool said of it (its code,
+    // its reason, such as a chart file it cannot read, and its list file), logged and
+    // shown, when it said anything.
+    void ShowQdlReason();
+    // At the end of a selection of `multiTarget` aspects: when some of them were not
+    // processed, message 240 (logged and shown) in place of the success message; false
+    // when every aspect was.
+    bool ReportSelectionNotAllDone(int multiTarget);
     // A log or list file opened in the Varnel tool's editor; FALSE, after a box saying
     // so, when the editor cannot be started.
     BOOL ShowInEditor(const std::string& path);
@@ -248,10 +266,14 @@ public:
     // Varnel name of the object now behind the aspect, unless m_bDeclined is set
     // (Varnel declined, the aspect is to be removed again).
     std::string m_strNewObjectName;
-    // Deletes again the copy `name` that a copy command made, when the command cannot
-    // finish and no record of the list names it.
-    void DiscardCopy(const std::string& project, const std::string& root, const std::string& name,
-                     LONG typeNo);
+    // Whether that object was made by this call: not a project, nor a type circuit
+    // that was there already and is only referred to.
+    BOOL m_bObjectMade = FALSE;
+    // Deletes again the object `name` that a create or copy command made, when the
+    // command cannot finish and no record of the list names it: an object that no
+    // aspect reaches would keep its name from the next try.
+    void DiscardNewObject(const std::string& project, const std::string& root,
+                          const std::string& name, LONG typeNo);
 
     // The command workers, each built by the subsystem it belongs to. Arguments in
     // the order the dispatcher gives them; `name` and the placement strings come from
@@ -450,6 +472,10 @@ public:
     BOOL AddExportRoot(const std::string& strExportRoot);
     BOOL NewObjectNameIsFree(const ObjectCreateCall& call, const ObjectKind& kind);
 
+    // Deletes the lock file only when this object made it: a worker that takes the
+    // lock itself may fail before or after taking it.
+    void ReleaseHeldMapLock();
+
 private:
     // The steps of VRNIUpdateParameter. ConnectForUpdate gives the command's result
     // when the tool cannot be had for the object, nothing when it is connected.
@@ -484,11 +510,14 @@ private:
     BOOL AppendReference(std::unique_ptr<CMapParam> record, const std::string& name,
                          LONG aspInstId);
     BOOL UnregisterDeclinedAspect(LONG aspInstId);
+    // The object the worker made for the call goes again: its record could not be
+    // added.
+    void DiscardUnrecordedObject(const MappingCall& call, LONG typeNo);
     // Deletes the lock file, when there is one.
     void ReleaseMapLock();
-    // Deletes the lock file only when this object made it: a worker that takes the
-    // lock itself may fail before or after taking it.
-    void ReleaseHeldMapLock();
+    // While another client's lock file is there: its retry question; FALSE when the
+    // user gives up waiting. A lock whose holder is gone is offered for taking over.
+    BOOL AwaitNoLockFile();
 
     // The index of m_MapList, made at the second look-up after the list was read or
     // written; nothing before, and while the list is not the held file: look-ups then

@@ -14,6 +14,7 @@
 #include "objects/ObjectCreateCall.h"
 #include "objects/ObjectCreateDataFiles.h"
 #include "objects/ObjectCreateReimport.h"
+#include "platform/AsciiText.h"
 #include "platform/File.h"
 
 namespace {
@@ -42,6 +43,7 @@ BOOL CVRNIMapping::VRNICreate(const std::string& strProject, const std::string& 
     // Cleared before anything can fail, so that no earlier call's results linger.
     m_strNewObjectName.clear();
     m_bDeclined = FALSE;
+    m_bObjectMade = FALSE;
     ObjectCreateCall call(strProject, strProjectRoot, strEOName, strAspInstDescr, nAspTypeNo,
                           attributes);
     if (!call.options.SetPath(strProjectRoot, strProject))
@@ -49,14 +51,27 @@ BOOL CVRNIMapping::VRNICreate(const std::string& strProject, const std::string& 
     call.bReimport = attributes[ATTR_DATA5] == kReimportMark;
 
     // A name from the host becomes a folder or file name of the project: it must not
-    // lead out of it. Checked before anything is written or asked of Varnel.
+    // lead out of it. The node a circuit is inserted in goes into the mapping record,
+    // and the chart commands later open that node's files by it. Checked before
+    // anything is written or asked of Varnel.
     const ObjectKind* kind = FindObjectKind(nAspTypeNo);
-    if (kind && !call.Name().empty() && !IsPlainFileName(call.Name())) {
-        GErrorMessage(IDM_NAME_LEAVES_PROJECT, MB_OK, call.Name().c_str());
-        return FALSE;
+    const std::string& nodeName = attributes[ATTR_NODE_NAME];
+    for (const std::string* pathName : {&call.Name(), &nodeName}) {
+        if (kind && !pathName->empty() && *pathName != "0" && !IsPlainFileName(*pathName)) {
+            GErrorMessage(IDM_NAME_LEAVES_PROJECT, MB_OK, pathName->c_str());
+            return FALSE;
+        }
     }
     if (call.bReimport) {
+        // A re-import needs the help project an export made: without it nothing can
+        // be copied back, and its root must not go into the roots list either.
         call.strExportRoot = ExportRootOf(call.DataFolder());
+        if (call.strExportRoot.empty() ||
+            !platform::DirectoryExists(ProjectFolder(call.strExportRoot, kHelpProjectName))) {
+            GErrorMessage(IDM_DATA_FOLDER_MISSING, MB_OK, call.DataFolder().c_str(),
+                          call.Name().c_str());
+            return FALSE;
+        }
         if (!AddExportRoot(call.strExportRoot) || !WriteBulkData(call.options, strProject, "1"))
             return FALSE;
     }
@@ -90,16 +105,18 @@ BOOL CVRNIMapping::CreateVarnelObject(const ObjectCreateCall& call, const Object
 
     // Only an object that was copied out of the help project goes by the "Name" it
     // had there; every other one by the name Varnel gave it.
-    const bool copied = !generated && !call.Name().empty() && call.bReimport;
-    if (generated || call.Name().empty()) {
+    const bool empty = generated || call.Name().empty();
+    const bool copied = !empty && call.bReimport;
+    const std::string& asked = empty ? name : call.Name();
+    // A type circuit that is there already is left as it is by Varnel; it is not
+    // this call's to take away again.
+    const bool wasThere = platform::FileExists(
+        ObjectIniFilePath(call.strProjectRoot, call.strProject, kind.nAspTypeNo, asked));
+    if (empty) {
         if (!CreateEmptyObject(call, kind, name))
             return FALSE;
         if (m_bDeclined)
             return TRUE;
-        if (generated && !WriteNewNumber(kind.nAspTypeNo, call.options)) {
-            GErrorMessage(IDM_LAST_NUMBER_NOT_WRITTEN, MB_OK, call.strProject.c_str());
-            return FALSE;
-        }
     } else if (!(call.bReimport ? ReimportObject(call, kind) : ImportObject(call, kind))) {
         return FALSE;
     }
@@ -111,16 +128,35 @@ BOOL CVRNIMapping::CreateVarnelObject(const ObjectCreateCall& call, const Object
         if (m_strNewObjectName.empty())
             m_strNewObjectName = name;
     }
-    if (call.bReimport && !WriteBulkData(call.options, call.strProject, "0"))
+    if (wasThere && platform::EqualNoCase(m_strNewObjectName, asked))
+        m_bObjectMade = FALSE;
+    // From here on a failure takes the new object away again, so that the next try
+    // can make it under the same name.
+    const auto discard = [&] {
+        if (m_bObjectMade)
+            DiscardNewObject(call.strProject, call.strProjectRoot, m_strNewObjectName,
+                             kind.nAspTypeNo);
+        m_bObjectMade = FALSE;
         return FALSE;
-    return NewObjectNameIsFree(call, kind);
+    };
+    if (generated && !WriteNewNumber(kind.nAspTypeNo, call.options)) {
+        GErrorMessage(IDM_LAST_NUMBER_NOT_WRITTEN, MB_OK, call.strProject.c_str());
+        return discard();
+    }
+    if (call.bReimport && !WriteBulkData(call.options, call.strProject, "0"))
+        return discard();
+    if (!NewObjectNameIsFree(call, kind))
+        return discard();
+    return TRUE;
 }
 
 // The plain create method: an empty object named `strName`.
 BOOL CVRNIMapping::CreateEmptyObject(const ObjectCreateCall& call, const ObjectKind& kind,
                                      const std::string& strName) {
-    if ((m_IProjectAdmin.*kind.create)(call.strProject, call.strProjectRoot, strName))
+    if ((m_IProjectAdmin.*kind.create)(call.strProject, call.strProjectRoot, strName)) {
+        m_bObjectMade = TRUE;
         return TRUE;
+    }
     return AcceptRefusal(*this);
 }
 

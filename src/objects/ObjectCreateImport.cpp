@@ -51,6 +51,7 @@ BOOL CVRNIMapping::ImportObject(const ObjectCreateCall& call, const ObjectKind& 
         GErrorMessage(kind.idCreateFailed, MB_OK);
         return FALSE;
     }
+    m_bObjectMade = TRUE;
     CopyDataFiles(copies);
     return TRUE;
 }

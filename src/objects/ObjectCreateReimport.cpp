@@ -4,15 +4,14 @@
 #include "objects/ObjectCreateReimport.h"
 
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
 #include "objects/ObjectCreateCall.h"
+#include "platform/File.h"
 #include "platform/Profile.h"
 
 namespace {
-
-// The help project that the export of a project fills.
-constexpr const char* kHelpProject = "EOVRN";
 
 std::string CutLastLevel(const std::string& path) {
     const std::size_t last = path.rfind('\\');
@@ -33,12 +32,17 @@ BOOL WriteBulkData(const CEOOptions& options, const std::string& strProject, con
 }
 
 // A type circuit that several exported aspects share was copied by the first of
-// them; a failed copy of one is therefore no failure.
+// them; a failed copy of one is therefore no failure, as long as the type circuit
+// is in the project afterwards.
 BOOL CVRNIMapping::ReimportObject(const ObjectCreateCall& call, const ObjectKind& kind) {
     const std::string& name = call.Name();
-    if (m_IProjectAdmin.CopyObject(kHelpProject, call.strExportRoot, name, call.strProject,
-                                   call.strProjectRoot, name, kind.nAspTypeNo, 1) ||
-        kind.nAspTypeNo == 3)
+    if (m_IProjectAdmin.CopyObject(kHelpProjectName, call.strExportRoot, name, call.strProject,
+                                   call.strProjectRoot, name, kind.nAspTypeNo, 1)) {
+        m_bObjectMade = TRUE;
+        return TRUE;
+    }
+    if (kind.nAspTypeNo == 3 &&
+        platform::FileExists(TypeCircuitFilePath(call.strProjectRoot, call.strProject, name)))
         return TRUE;
     GErrorMessage(IDM_REIMPORT_COPY_FAILED, MB_OK, call.strProject.c_str(), kind.kindWord,
                   name.c_str());

@@ -7,6 +7,9 @@
 
 #include <string>
 
+// The help project that the export of a project fills.
+inline constexpr const char* kHelpProjectName = "EOVRN";
+
 // The root of the help project: `strDataFolder` ("Data4") cut before its last
 // backslash, twice; empty when it has fewer.
 std::string ExportRootOf(const std::string& strDataFolder);

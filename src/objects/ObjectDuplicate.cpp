@@ -40,6 +40,7 @@ BOOL CVRNIMapping::VRNIDuplicate(const std::string& srcProject, const std::strin
     // Cleared before anything can fail, so that no earlier call's results linger.
     m_strNewObjectName.clear();
     m_bDeclined = FALSE;
+    m_bObjectMade = FALSE;
     CEOOptions options;
     if (!options.SetPath(root, project))
         return FALSE;
@@ -77,18 +78,11 @@ BOOL CVRNIMapping::VRNIDuplicate(const std::string& srcProject, const std::strin
     if (newName.generated && !WriteNewNumber(typeNo, options)) {
         GErrorMessage(IDM_LAST_NUMBER_NOT_WRITTEN, MB_OK, project.c_str());
         // With the counter where it was, the next copy would ask for the same name.
-        DiscardCopy(project, root, madeName, typeNo);
+        DiscardNewObject(project, root, madeName, typeNo);
         return FALSE;
     }
     m_strNewObjectName = madeName;
+    m_bObjectMade = TRUE;
     Trace("Return VRNIDuplicate");
     return TRUE;
-}
-
-void CVRNIMapping::DiscardCopy(const std::string& project, const std::string& root,
-                               const std::string& name, LONG typeNo) {
-    if (name.empty() || NameExists(name, typeNo))
-        return; // an aspect reaches it: it is not this command's to take away
-    Trace("DiscardCopy: \nProject name: " + project + "\nAsp.Inst.Name : " + name);
-    m_IProjectAdmin.DeleteObject(project, root, name, typeNo);
 }

@@ -52,5 +52,8 @@ std::string AsctimeText(const std::tm& time);
 // Local time in that form.
 std::string LocalTimeText();
 bool StandardInputIsTerminal();
+// Whether standard output (standard error) goes to a terminal: a person reads it.
+bool StandardOutputIsTerminal();
+bool StandardErrorIsTerminal();
 
 } // namespace platform

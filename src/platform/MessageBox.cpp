@@ -7,6 +7,7 @@
 #include "platform/MessageBoxProviders.h"
 #include "platform/Transcript.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <mutex>
@@ -63,6 +64,16 @@ int DefaultButton(UINT type) {
     const auto buttons = Buttons(type);
     const std::size_t index = (type & MB_DEFMASK) >> 8;
     return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
+int SafeButton(UINT type) {
+    const auto buttons = Buttons(type);
+    for (int safe : {IDCANCEL, IDNO, IDABORT}) {
+        if (std::find(buttons.begin(), buttons.end(), safe) != buttons.end()) {
+            return safe;
+        }
+    }
+    return buttons.front();
 }
 
 const char* ButtonName(int id) {

@@ -4,14 +4,13 @@
 #include "common/Message.h"
 #include "common/VersionInfo.h"
 #include "common/ResourceIds.h"
+#include "common/TableFormat.h"
 #include "mapping/VRNIMapping.h"
 #include "platform/MessageBox.h"
 
 #include <cstdio>
 #include <vector>
 
-// The box text is a format from the string table.
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 
 BOOL StartProjectAdminForCall(CVRNIMapping& mapping) {
     mapping.m_strVRNVersion = GVersionInfo().FileVersion();
@@ -21,7 +20,7 @@ BOOL StartProjectAdminForCall(CVRNIMapping& mapping) {
     }
     const std::string format = GLoadString(IDM_ADMIN_NOT_STARTED);
     std::vector<char> text(format.size() + mapping.m_strVRNVersion.size() + 1);
-    std::snprintf(text.data(), text.size(), format.c_str(), mapping.m_strVRNVersion.c_str());
+    FormatTableText(text.data(), text.size(), format.c_str(), mapping.m_strVRNVersion.c_str());
     MessageBoxA(nullptr, text.data(), GLoadString(IDS_HOST_TITLE).c_str(), MB_ICONEXCLAMATION);
     return FALSE;
 }

@@ -28,20 +28,30 @@ BOOL CVRNIMapping::VRNIProjectImport(const std::string& strExported, const std::
         ProjectFileName(strProjectRoot, strImported, strImported, IDS_MAP_ENDING);
     TraceMessage(("VRNIProjectImport: pszMapFileOld is  " + mapOld + " ").c_str());
     TraceMessage(("VRNIProjectImport: pszMapFileNew is  " + mapNew + " ").c_str());
-    if (!platform::FileExists(mapOld)) {
+    // An import that was cut short after the mapping file got its new name is
+    // repeated from there: the new name without the old one is that step done.
+    const bool renamed = mapOld != mapNew && !platform::FileExists(mapOld) &&
+                         platform::FileExists(mapNew);
+    if (!platform::FileExists(mapOld) && !renamed) {
         GErrorMessage(IDM_PROJECT_IMPORT_FAILED, MB_OK);
         return FALSE;
     }
     if (mapOld != mapNew) {
-        if (!platform::MoveFile(mapOld, mapNew)) {
+        if (!renamed && !platform::MoveFile(mapOld, mapNew)) {
             TraceMessage("ProjectImport: mapping file does not exist ");
             return FALSE;
         }
         TraceMessage("ProjectImport: I am after  rename  map file");
-        if (!platform::MoveFile(
-                ProjectFileName(strProjectRoot, strImported, strExported, IDS_INI_ENDING),
-                ProjectFileName(strProjectRoot, strImported, strImported, IDS_INI_ENDING))) {
+        const std::string iniOld =
+            ProjectFileName(strProjectRoot, strImported, strExported, IDS_INI_ENDING);
+        const std::string iniNew =
+            ProjectFileName(strProjectRoot, strImported, strImported, IDS_INI_ENDING);
+        const bool iniRenamed = !platform::FileExists(iniOld) && platform::FileExists(iniNew);
+        if (!iniRenamed && !platform::MoveFile(iniOld, iniNew)) {
             TraceMessage("init file does not exist ");
+            // The mapping file takes its old name again, so that the import can be
+            // repeated once the options file is there.
+            platform::MoveFile(mapNew, mapOld);
             return FALSE;
         }
     }

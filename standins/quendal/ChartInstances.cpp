@@ -14,9 +14,6 @@
 namespace quendal {
 namespace {
 
-// Width of one PC program's column in a node chart, in screen points: a drop at x
-// lands in program x / width + 1.
-constexpr LONG kProgramColumnWidth = 100;
 constexpr std::size_t kMaxHeadlineLength = 40;
 constexpr int kMaxPageNumber = 9999;
 

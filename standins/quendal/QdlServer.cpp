@@ -1,6 +1,8 @@
 // QdlServer.cpp - the function-chart tool's automation object.
 #include "QdlServer.h"
 
+#include "platform/Environment.h"
+
 #include "ListFile.h"
 #include "QuendalRequests.h"
 #include "chart/ChartFile.h"
@@ -72,6 +74,9 @@ platform::DispatchMember QdlServer::Method(DISPID id, const char* name, std::vec
         }
         try {
             body(args);
+            if (KillRequestedAfter(name)) {
+                platform::AbortProcess();
+            }
             return Variant::Bool(true);
         } catch (const QuendalFailure& failure) {
             Fail(failure.Code(), failure.what(), failure.ListFile());

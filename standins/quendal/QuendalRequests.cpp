@@ -59,6 +59,16 @@ std::optional<RequestedFailure> FailureRequestedFor(const std::string& method) {
     return std::nullopt;
 }
 
+bool KillRequestedAfter(const std::string& method) {
+    for (const std::string& entry :
+         Split(platform::Environment("EOVRN_QUENDAL_KILL").value_or(""), ',')) {
+        if (SameText(Trimmed(entry), method)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string UserHoldingLockOnRequest() {
     return Trimmed(platform::Environment("EOVRN_QUENDAL_LOCKED").value_or(""));
 }

@@ -13,6 +13,10 @@
 //                        starts but reports code, default 7, and reason at once).
 //   EOVRN_QUENDAL_LOCKED names a user who holds the tool's project lock:
 //                        AcquireLock answers false with ErrorCode 8.
+//   EOVRN_QUENDAL_KILL   comma-separated method names: once such a method has done
+//                        its work, the process ends at once, as a client killed at
+//                        that moment would (no destructor runs; the system drops
+//                        its locks).
 //
 // Read at every call, so that a script can change them between calls.
 #pragma once
@@ -33,5 +37,7 @@ struct RequestedFailure {
 std::optional<RequestedFailure> FailureRequestedFor(const std::string& method);
 // The user EOVRN_QUENDAL_LOCKED names; empty when none.
 std::string UserHoldingLockOnRequest();
+// Whether EOVRN_QUENDAL_KILL names the method.
+bool KillRequestedAfter(const std::string& method);
 
 } // namespace quendal

@@ -20,6 +20,7 @@ bool IsRule(const std::string& rule) {
 }
 
 TwLong InsertCustomerId(Database& db, TwLong objectId, const CustomerId& customerId) {
+    store::RequireOneLine(customerId.name, "an engineering object's name");
     Statement insert(db, "INSERT INTO basic_properties (object_id, kind_id, name, prefix, "
                          "rel_ref_des, description) SELECT ?1, id, ?2, ?3, ?4, ?5 "
                          "FROM property_kinds WHERE description = 'Customer ID'");
@@ -63,6 +64,15 @@ TwLong HostDatabase::ProjectId(const std::string& name) const {
         throw std::runtime_error("the host database has no project '" + name + "'");
     }
     return query.Long(0);
+}
+
+std::vector<ProjectRow> HostDatabase::Projects() const {
+    Statement query(*m_db, "SELECT id, name FROM projects ORDER BY id");
+    std::vector<ProjectRow> rows;
+    while (query.Step()) {
+        rows.push_back({query.Long(0), query.Text(1)});
+    }
+    return rows;
 }
 
 void HostDatabase::RemoveProject(TwLong projectId) {
@@ -124,10 +134,10 @@ void HostDatabase::RemoveAspect(TwLong aspectId) {
 void HostDatabase::SetDesignation(TwLong aspectId, const std::string& type, const std::string& rule,
                                   const std::string& designation) {
     if (!IsDesignationType(type)) {
-        throw std::runtime_error("'" + type + "' is not a designation type (=, ++, +, #, ==)");
+        throw InvalidHostValue("'" + type + "' is not a designation type (=, ++, +, #, ==)");
     }
     if (!IsRule(rule)) {
-        throw std::runtime_error("'" + rule + "' is not a designation rule (DOT_SEP, NO_SEP)");
+        throw InvalidHostValue("'" + rule + "' is not a designation rule (DOT_SEP, NO_SEP)");
     }
     Statement upsert(*m_db, "INSERT INTO designations (aspect_id, des_type, rule, designation) "
                             "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (aspect_id, des_type, rule) "

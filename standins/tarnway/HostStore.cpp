@@ -40,9 +40,16 @@ TwLong ObjectProject(const Database& db, TwLong project, TwLong objectId) {
     return query.Long(0);
 }
 
+void RequireOneLine(const std::string& text, const char* what) {
+    if (text.find_first_of("\r\n") != std::string::npos) {
+        throw std::runtime_error(std::string(what) + " must be one line: it holds a line break");
+    }
+}
+
 TwLong InsertAspect(Database& db, TwLong project, TwLong typeId, TwLong objectId,
                     const std::string& prefix, const std::string& relRefDes,
                     const std::string& description) {
+    RequireOneLine(description, "an aspect's description");
     ObjectProject(db, project, objectId);
     RequireAspectType(db, typeId);
     Statement insert(db, "INSERT INTO aspects (type_id, object_id, prefix, rel_ref_des, "

@@ -15,6 +15,11 @@ namespace tarnway::store {
 
 // The project of an object; throws when the object does not exist in `project`.
 TwLong ObjectProject(const Database& db, TwLong project, TwLong objectId);
+// An object's name and an aspect's description travel one per line in the files of
+// the host's export and import (the ID file, the object import file): a text with a
+// line break could never arrive whole, so it is refused when it is stored. Throws
+// std::runtime_error naming `what`.
+void RequireOneLine(const std::string& text, const char* what);
 TwLong InsertAspect(Database& db, TwLong project, TwLong typeId, TwLong objectId,
                     const std::string& prefix, const std::string& relRefDes,
                     const std::string& description);

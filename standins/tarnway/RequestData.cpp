@@ -3,7 +3,9 @@
 // The answer is built apart and added to the caller's result list only when the
 // request succeeded, so a refused request leaves the result list as it was.
 #include "Request.h"
+#include "tarnway/RequestWatch.h"
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -37,7 +39,32 @@ RequestHandler FindHandler(const char* requestName, const TwParamListData& reque
     throw std::runtime_error("the host knows no data '" + data + "'");
 }
 
+std::atomic<RequestWatcher> g_watcher{nullptr};
+
+// Tells the host's watcher which aspects a served request was about.
+void Tell(const TwParamListData& request, const TwParamListData& answer) {
+    const RequestWatcher watcher = g_watcher.load();
+    if (watcher == nullptr) {
+        return;
+    }
+    std::vector<TwLong> aspectIds;
+    if (const auto named = request.FindLong("ASPID")) {
+        aspectIds.push_back(*named);
+    }
+    for (const TwParamEntry& entry : answer.entries) {
+        if (entry.name == "ASPINSTID" && entry.type == TW_TYPE_LONG) {
+            aspectIds.push_back(entry.number);
+        }
+    }
+    watcher(request.FindString("GETDATA").value_or("").c_str(), aspectIds);
+}
+
 } // namespace
+
+void WatchRequests(RequestWatcher watcher) {
+    g_watcher.store(watcher);
+}
+
 } // namespace tarnway
 
 TW_BOOL TwRequestData(TwHandle handle, const char* requestName, TwParamList request,
@@ -51,5 +78,6 @@ TW_BOOL TwRequestData(TwHandle handle, const char* requestName, TwParamList requ
         TwParamListData answer;
         handler(connection, *request, answer);
         result->entries.insert(result->entries.end(), answer.entries.begin(), answer.entries.end());
+        tarnway::Tell(*request, answer);
     });
 }

@@ -136,13 +136,17 @@ void MakeWhole(const ProjectTree& tree, ObjectKind kind, const std::string& name
     }
 }
 
+// An object is there as long as its ini file is. Files of the name without it are
+// what an operation left that was cut short (the process killed while it made or
+// deleted the object): they go before the object is made anew.
 void RequireFree(const ProjectTree& tree, ObjectKind kind, const std::string& name) {
     CheckName(name, KindWord(kind));
     tree.RequireExists();
-    const bool taken = kind == ObjectKind::node ? platform::FileExists(tree.NodeDir(name))
-                                                : tree.HasObject(kind, name);
-    if (taken) {
+    if (tree.HasObject(kind, name)) {
         throw VarnelFailure(objectExists, std::string(KindWord(kind)) + " " + name + " exists");
+    }
+    if (kind != ObjectKind::node || platform::FileExists(tree.NodeDir(name))) {
+        RemoveObject(tree, kind, name);
     }
 }
 

@@ -505,6 +505,32 @@ TEST_F(CircuitInsertionTest, ASelectionIsAskedOnceAndSummedUpOnce) {
     EXPECT_EQ(Shown(true).size(), 1u);
 }
 
+// A selection of nodes places the circuits of every node: a node's own circuits do
+// not end the host's series of selected aspects.
+TEST_F(CircuitInsertionTest, ASelectionOfNodesPlacesEveryNodesCircuits) {
+    WriteVersion(NodeIni("N2"), "5.0/1");
+    WriteOdb(m_root + "/P/nodes/N2/N2.ODB");
+    const LONG node2 = CustomerAspect(m_nodeType, "N2", "", "node2", "A1.N2");
+    m_records.push_back(CMapParam::Unplaced(NCS, 1, node2, "N2"));
+    const LONG first = Circuit({"C1", "K1", "Pump", "A1.N1.X1.PC12"});
+    const LONG second = Circuit({"C2", "K2", "Fan", "A1.N1.X2.PC12"});
+    const LONG third = Circuit({"C3", "K3", "Belt", "A1.N2.X3.PC5"});
+    WriteMap();
+    EXPECT_EQ(Locate(m_node, 1, "N1", 2), TRUE);
+    EXPECT_EQ(m.m_nMultiDone, 1); // the export goes on to the second node
+    EXPECT_EQ(Locate(node2, 1, "N2", 2), TRUE);
+    EXPECT_EQ(m.m_nMultiDone, 2);
+    EXPECT_EQ(PlaceOnDisk(first), "N1 PC12 K1_Pump");
+    EXPECT_EQ(PlaceOnDisk(second), "N1 PC12.1 K2_Fan");
+    EXPECT_EQ(PlaceOnDisk(third), "N2 PC5 K3_Belt");
+    const std::vector<std::string> shown = Shown(true);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(),
+                         "Orvani - LPS: Locate Circuit performed successfully"),
+              1);
+    EXPECT_EQ(shown.back(), "Orvani - LPS: Locate Circuit performed successfully");
+    EXPECT_TRUE(HoldsNoLock());
+}
+
 // What the update of a placed circuit could not do is counted and offered in the log at
 // the end; the editor shows the log once it is closed.
 TEST_F(CircuitInsertionTest, ProblemsOfTheUpdateAreOfferedInTheLog) {

@@ -146,6 +146,18 @@ TEST_F(GenerateDBTest, TheElementsAreMadeInTheNodeChartAndRecorded) {
     EXPECT_TRUE(Holds(Log(), "  Command = See above"));
 }
 
+// An element the tool could not make, and the user goes on: the others are made and
+// recorded, the refused one keeps no placement, and the summary offers the problem.
+TEST_F(GenerateDBTest, AnElementTheToolRefusedIsNotRecorded) {
+    m_tool->answerSeries[Q::idCreateElement] = {true, false, true};
+    m_boxes.Answer({IDYES, IDYES, IDNO}); // generate, go on after the refusal, no inspection
+    EXPECT_EQ(GenerateDB(), TRUE);
+    EXPECT_EQ(Shown().back(), "#00181");
+    EXPECT_EQ(Places(),
+              (std::vector<std::string>{"N1 0 K1_Temp", "0 0 0", "N1 0 K3_Flow", "N1 0 DB1_Data"}));
+    EXPECT_FALSE(platform::FileExists(m.m_szLockFileName));
+}
+
 // Bad input and a tool that fails: the messages, the map as it was, no lock left
 // behind and the tool's connection ended.
 TEST_F(GenerateDBTest, BadInputLeavesTheMapAsItWas) {

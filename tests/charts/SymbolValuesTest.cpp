@@ -97,7 +97,8 @@ TEST_F(SymbolValuesTest, DesignationModesFallBackOnTheControlDesignation) {
     }
 }
 
-// The cache holds what the host said, for the instance it said it of.
+// The cache holds where a path leads, for the instance the host said it of; each
+// reference asks there for its own attribute.
 TEST_F(SymbolValuesTest, ParameterReferencesAreKeptForOneInstance) {
     std::string name;
     std::string value;
@@ -105,11 +106,12 @@ TEST_F(SymbolValuesTest, ParameterReferencesAreKeptForOneInstance) {
                                                "$$REF.Parameter.Pump.Speed", name, value));
     EXPECT_EQ(name, "Speed");
     EXPECT_EQ(value, "1450");
-    // The same path again: the host named Speed for it, a cached answer says so too.
+    // The same path again, another attribute: a cached path never hands on the value
+    // of the attribute asked before.
     ASSERT_TRUE(m_values.GetValueFromParameter(static_cast<LONG>(m_circuit),
                                                "$$REF.Parameter.Pump.Power", name, value));
-    EXPECT_EQ(name, "Speed");
-    EXPECT_EQ(value, "1450");
+    EXPECT_EQ(name, "Power");
+    EXPECT_EQ(value, "7.5");
     // Another instance without that reference gets no answer meant for the first.
     EXPECT_FALSE(m_values.GetValueFromParameter(static_cast<LONG>(m_other),
                                                 "$$REF.Parameter.Pump.Speed", name, value));

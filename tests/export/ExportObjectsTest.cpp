@@ -4,13 +4,17 @@
 
 #include "objects/VarnelProjectFixture.h"
 #include "platform/Module.h"
+#include "support/ChildProcess.h"
 #include "support/OrvaniRun.h"
 #include "tarnway/HostReport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <random>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -186,20 +190,154 @@ TEST_F(ExportObjectsTest, TypeCircuitsFallBackToTheDefaultNodeTypeCircuitsDoNot)
                                    "\\P\\nodes\\Pr_ci\\Cidata\\C1.ini'!");
 }
 
-TEST_F(ExportObjectsTest, FailedCopiesCountForNodesOnly) {
+TEST_F(ExportObjectsTest, FailedCopiesCountUnlessTheHelpProjectHoldsTheObject) {
     MakeObject(1, 10, "N1");
     MakeObject(3, 30, "T1");
-    WriteIdFile(m_header);
-    ASSERT_TRUE(Export("Circuit")); // makes the help project before copies start failing
-    m_environment.Set("EOVRN_VARNEL_FAIL", "CopyObject,CreateProject");
+    MakeObject(3, 31, "T2");
+    WriteIdFile(m_header + "t,c,tc,1,31\n");
+    ASSERT_TRUE(Export("Type Circuit")); // the help project, with T2 in it
+    Report();
+    const struct {
+        const char* variable;
+        const char* value;
+        const char* type;
+        const char* idLine;
+        const char* object; // counted as not copied; none: the line is written
+    } cases[] = {
+        {"EOVRN_VARNEL_FAIL", "CopyObject", "Node Control Software", "n,c,node,1,10", "N1"},
+        {"EOVRN_VARNEL_FAIL", "CopyObject", "Type Circuit", "t,c,tc,1,30", "T1"},
+        {"EOVRN_VARNEL_DISK_FULL", "CopyObject:1", "Type Circuit", "t,c,tc,1,30", "T1"},
+        {"EOVRN_VARNEL_DISK_FULL", "CopyObject:2", "Type Circuit", "t,c,tc,1,30", "T1"},
+        // A type circuit that an earlier export left there is the same one still.
+        {"EOVRN_VARNEL_FAIL", "CopyObject", "Type Circuit", "t,c,tc,1,31", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " " + c.idLine);
+        TwFreeParamList(m_result);
+        m_result = TwCreateParamList();
+        m_environment.Set(c.variable, c.value);
+        WriteIdFile(m_header + c.idLine + "\n");
+        ASSERT_TRUE(Export(c.type));
+        m_environment.Unset(c.variable);
+        const Strings report = Report();
+        if (c.object) {
+            EXPECT_EQ(CsvLines(c.type).size(), 1U);
+            EXPECT_EQ(report.back(), "Cannot copy VRN object '" + std::string(c.object) +
+                                         "' from the source project 'P' to the target project "
+                                         "'EOVRN'!");
+            EXPECT_EQ(Result(), ResultWithCount(std::string(c.type) + ".csv", 1));
+        } else {
+            EXPECT_EQ(CsvLines(c.type).size(), 2U);
+            EXPECT_EQ(report[1], "number of errors detected: 0");
+            EXPECT_EQ(Result(), ResultWithCount(std::string(c.type) + ".csv", 0));
+        }
+    }
+    EXPECT_FALSE(InHelpProject("nodes/pr_tc/tcdata/T1.ini")) << "no half copy";
+}
+
+TEST_F(ExportObjectsTest, ExportingTwiceIntoOneFolderWritesEveryLineAgain) {
+    MakeObject(1, 10, "N1");
+    SetObjectValue(ObjectIni("N1", "N1"), "Address", "1,2,3");
+    MakeObject(2, 20, "C1");
+    MakeObject(2, 21, "C2");
+    MakeObject(3, 30, "T1");
+    const struct {
+        const char* type;
+        std::string ids;
+        std::size_t lines;
+    } cases[] = {
+        {"Node Control Software", m_header + "n,c,node,1,10\n", 2},
+        {"Circuit", m_header + "a,c,one,1,20\nb,c,two,1,21\n", 3},
+        {"Type Circuit", m_header + "t,c,first,1,30\nu,c,shared,1,30\n", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        WriteIdFile(c.ids);
+        ASSERT_TRUE(Export(c.type));
+        const std::string first = ReadText(m_exportDir + "/" + c.type + ".csv");
+        Report();
+        ASSERT_TRUE(Export(c.type));
+        EXPECT_EQ(ReadText(m_exportDir + "/" + c.type + ".csv"), first);
+        EXPECT_EQ(CsvLines(c.type).size(), c.lines);
+        EXPECT_EQ(Report()[1], "number of errors detected: 0");
+    }
+    // An object that changed since the first export replaces the help project's.
+    ASSERT_TRUE(WritePrivateProfileStringA("Specification", "Comment", "changed",
+                                           ObjectIni("pr_ci/cidata", "C1").c_str()));
+    WriteIdFile(cases[1].ids);
+    ASSERT_TRUE(Export("Circuit"));
+    EXPECT_EQ(CsvLines("Circuit").size(), 3U);
+    EXPECT_EQ(ReadIni("Specification", "Comment", m_exportDir + "/EOVRN/nodes/pr_ci/cidata/C1.ini"),
+              "changed");
+}
+
+TEST_F(ExportObjectsTest, AnExportThatCannotWriteItsFileWholeLeavesTheEarlierOne) {
+    std::string ids = m_header;
+    for (LONG i = 1; i <= 12; ++i) {
+        MakeObject(2, 20 + i, "C" + std::to_string(i));
+        ids += "object " + std::to_string(i) + ",category,description,1," + std::to_string(20 + i) +
+               "\n";
+    }
+    WriteIdFile(ids);
+    ASSERT_TRUE(Export("Circuit"));
+    const std::string csvPath = m_exportDir + "/Circuit.csv";
+    const std::string complete = ReadText(csvPath);
+    ASSERT_GT(complete.size(), 1024U);
+    Report();
+    // The disk is full once 1024 bytes of a file are written.
+    const int exported = RunWithFileSizeLimit(1024, [&] {
+        const BOOL result = Export("Circuit");
+        const Strings report = Report();
+        return !result && report.size() == 1 &&
+                       report[0] == "EOVRN 5: Fatal error!\n\tOpening file '" + m_exportDir +
+                                        "\\Circuit.csv' failed."
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(exported, 0) << "fatal error 5";
+    EXPECT_EQ(ReadText(csvPath), complete);
+    for (const auto& entry : fs::directory_iterator(m_exportDir)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "Circuit.csv" || name.find("Circuit") == std::string::npos)
+            << "no unfinished file beside it: " << name;
+    }
+}
+
+TEST_F(ExportObjectsTest, AnExportKilledAtAnyMomentLeavesTheEarlierFileAndTheNextOneSucceeds) {
+    MakeObject(1, 10, "N1");
+    SetObjectValue(ObjectIni("N1", "N1"), "Address", "1,2,3");
+    MakeObject(2, 20, "C1");
+    MakeObject(3, 30, "T1");
     WriteIdFile(m_header + "n,c,node,1,10\n");
+    const std::string csvPath = m_exportDir + "/Node Control Software.csv";
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> pauseMicroseconds(0, 4000);
+    std::string complete;
+    for (int kill = 0; kill < 40; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        ChildProcess exporter([&] {
+            for (;;) {
+                // Every other export finds the help project's object changed.
+                SetObjectValue(ObjectIni("N1", "N1"), "Comment", kill % 2 ? "odd" : "even");
+                Export("Node Control Software");
+            }
+            return 0;
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
+        exporter.Kill();
+        if (complete.empty() && !fs::exists(csvPath))
+            continue; // killed before the first export was done
+        const std::string left = ReadText(csvPath);
+        if (complete.empty())
+            complete = left;
+        EXPECT_EQ(left, complete);
+    }
+    SetObjectValue(ObjectIni("N1", "N1"), "Comment", "last");
+    Report();
     ASSERT_TRUE(Export("Node Control Software"));
-    EXPECT_EQ(CsvLines("Node Control Software").size(), 1U);
-    EXPECT_EQ(Report().back(), "Cannot copy VRN object 'N1' from the source project 'P' to the "
-                               "target project 'EOVRN'!");
-    WriteIdFile(m_header + "t,c,tc,1,30\n");
-    ASSERT_TRUE(Export("Type Circuit"));
-    EXPECT_EQ(CsvLines("Type Circuit").size(), 2U) << "the type circuit line is written anyway";
+    EXPECT_EQ(Report()[1], "number of errors detected: 0");
+    EXPECT_EQ(CsvLines("Node Control Software").size(), 2U);
+    EXPECT_EQ(ReadIni("Specification", "Comment", m_exportDir + "/EOVRN/nodes/N1/N1.ini"), "last");
 }
 
 TEST_F(ExportObjectsTest, ProjectDefaultsHaveNoNodeColumns) {

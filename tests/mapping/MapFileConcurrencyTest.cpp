@@ -8,6 +8,7 @@
 #include "platform/File.h"
 #include "support/ChildProcess.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -99,64 +100,87 @@ TEST_F(MapFileTest, ConcurrentChangersLoseNoRecordAndLeaveNoLockFile) {
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(kClients * kRecordsPerClient));
 }
 
-// Eight clients without a person at the screen make 25 changes each: a retry
-// question gets its default Yes a few times and then counts as No, so some changes
+// Clients without a person at the screen make their changes at once: a retry
+// question nobody answers is asked again a few times and then counts as No, so some changes
 // fail as the lock protocol says. Every change that reported success must be in the
-// map, and no other.
-TEST_F(MapFileTest, UnattendedClientsKeepEveryChangeThatReportedSuccess) {
-    constexpr int kUnattendedClients = 8;
-    constexpr int kChangesPerClient = 25;
-    CreateProjectMap();
-    auto successFile = [this](int client) {
-        return m_projectFolder + "/client" + std::to_string(client) + ".ok";
-    };
-    std::vector<std::unique_ptr<ChildProcess>> clients;
-    for (int client = 0; client < kUnattendedClients; ++client) {
-        clients.push_back(std::make_unique<ChildProcess>([&, client] {
-            platform::SetMessageBoxProvider(platform::MakeScriptProvider(""));
-            auto mapping = Client();
-            mapping->m_dwLockRaceWait = 2;
-            mapping->m_dwRetryPause = 2;
-            std::ofstream successes(successFile(client));
-            for (int i = 0; i < kChangesPerClient; ++i) {
-                const std::int32_t id = InstanceId(client, i);
-                if (!mapping->ReadAgainMapFile(FALSE)) {
-                    continue;
-                }
-                mapping->m_MapList.push_back(
-                    std::make_unique<CMapParam>(Record(103, 2, id, "C" + std::to_string(id))));
-                if (mapping->WriteMapFile(FALSE)) {
-                    successes << id << "\n" << std::flush;
-                }
-            }
-            return 0;
-        }));
-    }
-    std::set<std::int32_t> reported;
-    for (int client = 0; client < kUnattendedClients; ++client) {
-        ASSERT_EQ(clients[static_cast<std::size_t>(client)]->Wait(), 0);
-        std::ifstream successes(successFile(client));
-        for (std::int32_t id = 0; successes >> id;) {
-            reported.insert(id);
-        }
-    }
+// map, and no other; no two clients ever hold the lock at once; no lock is left. Some
+// clients may still wait a second between the exclusive open and the look for a
+// rival's lock file, as clients of the full protocol do, beside ours that do not.
+struct ChangerRow {
+    const char* name;
+    std::vector<DWORD> raceWaits; // one client each
+    int changesPerClient;
+};
 
-    EXPECT_FALSE(LockFileExists());
-    std::map<std::int32_t, int> inMap;
-    for (const auto& record : mapfile::ParseMapFile(m_mapPath, FileBytes(m_mapPath))) {
-        if (record->m_lAspInstId != 0) {
-            ++inMap[record->m_lAspInstId];
+TEST_F(MapFileTest, UnattendedClientsKeepEveryChangeThatReportedSuccess) {
+    const ChangerRow rows[] = {
+        {"eight clients that do not wait", std::vector<DWORD>(8, 0), 25},
+        {"clients that wait a second among them", {1000, 0, 0, 1000, 0, 0, 0, 0}, 6},
+    };
+    for (const ChangerRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        CreateProjectMap();
+        const std::string holderMark = m_projectFolder + "/holder";
+        auto successFile = [this](std::size_t client) {
+            return m_projectFolder + "/client" + std::to_string(client) + ".ok";
+        };
+        std::vector<std::unique_ptr<ChildProcess>> clients;
+        for (std::size_t client = 0; client < row.raceWaits.size(); ++client) {
+            clients.push_back(std::make_unique<ChildProcess>([&, client] {
+                platform::SetMessageBoxProvider(platform::MakeScriptProvider(""));
+                auto mapping = Client();
+                mapping->m_dwLockRaceWait = row.raceWaits[client];
+                mapping->m_dwRetryPause = 2;
+                std::ofstream successes(successFile(client));
+                for (int i = 0; i < row.changesPerClient; ++i) {
+                    const std::int32_t id = InstanceId(static_cast<int>(client), i);
+                    if (!mapping->ReadAgainMapFile(FALSE)) {
+                        continue;
+                    }
+                    // Made only while this client holds the lock: a second holder
+                    // would find it.
+                    const int mark = open(holderMark.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+                    if (mark < 0) {
+                        return 6;
+                    }
+                    close(mark);
+                    mapping->m_MapList.push_back(
+                        std::make_unique<CMapParam>(Record(103, 2, id, "C" + std::to_string(id))));
+                    unlink(holderMark.c_str());
+                    if (mapping->WriteMapFile(FALSE)) {
+                        successes << id << "\n" << std::flush;
+                    }
+                }
+                return 0;
+            }));
         }
+        std::set<std::int32_t> reported;
+        for (std::size_t client = 0; client < clients.size(); ++client) {
+            ASSERT_EQ(clients[client]->Wait(), 0) << "client " << client;
+            std::ifstream successes(successFile(client));
+            for (std::int32_t id = 0; successes >> id;) {
+                reported.insert(id);
+            }
+        }
+
+        EXPECT_FALSE(LockFileExists());
+        std::map<std::int32_t, int> inMap;
+        for (const auto& record : mapfile::ParseMapFile(m_mapPath, FileBytes(m_mapPath))) {
+            if (record->m_lAspInstId != 0) {
+                ++inMap[record->m_lAspInstId];
+            }
+        }
+        std::set<std::int32_t> kept;
+        for (const auto& [id, count] : inMap) {
+            EXPECT_EQ(count, 1) << "instance id " << id << " twice";
+            kept.insert(id);
+        }
+        EXPECT_EQ(kept, reported);
+        EXPECT_FALSE(reported.empty());
+        std::cout << row.name << ": " << row.raceWaits.size() * static_cast<std::size_t>(row.changesPerClient)
+                  << " changes, " << reported.size()
+                  << " reported success, all of them in the map, no id twice" << std::endl;
     }
-    std::set<std::int32_t> kept;
-    for (const auto& [id, count] : inMap) {
-        EXPECT_EQ(count, 1) << "instance id " << id << " twice";
-        kept.insert(id);
-    }
-    EXPECT_EQ(kept, reported);
-    std::cout << kUnattendedClients * kChangesPerClient << " changes by " << kUnattendedClients
-              << " clients at once: " << reported.size()
-              << " reported success, all of them in the map, no id twice\n";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "MapFileFixture.h"
 
 #include "common/ResourceIds.h"
+#include "mapping/LockFileForm.h"
 #include "mapping/MapFileIO.h"
 #include "platform/File.h"
 #include "support/ChildProcess.h"
@@ -77,6 +78,7 @@ TEST_F(MapFileTest, ChangersKilledAtAnyMomentLeaveAWholeMapAndALockFileThatIsAsk
     std::uniform_int_distribution<int> pauseMicroseconds(0, 3000);
     int changes = 0;
     int killedHoldingLock = 0;
+    int takenOver = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const auto before = platform::GetFileIdentity(m_mapPath);
@@ -98,9 +100,23 @@ TEST_F(MapFileTest, ChangersKilledAtAnyMomentLeaveAWholeMapAndALockFileThatIsAsk
         ASSERT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
         if (LockFileExists()) {
             ++killedHoldingLock;
-            // Another changer is asked, and a No leaves the lock file where it is,
-            // until the person who knows the other client is gone removes it.
             m_boxes.ForgetShown();
+            if (mapfile::AbandonedLockHolder(m_lockPath)) {
+                // The lock file names the killed changer, a process of this computer
+                // that has ended: the next changer is told so and takes the lock over.
+                ++takenOver;
+                m_boxes.Answer(IDYES);
+                ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
+                ASSERT_EQ(m_boxes.Shown().size(), 1u);
+                EXPECT_EQ(m_boxes.Shown()[0].text.rfind(
+                              "Lock file " + m_lockPath + " was left by process ", 0),
+                          0u);
+                ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
+                continue;
+            }
+            // Killed before it named itself: another changer is asked, and a No
+            // leaves the lock file where it is, until the person who knows the other
+            // client is gone removes it.
             ASSERT_FALSE(m_mapping->ReadAgainMapFile(FALSE));
             ASSERT_EQ(m_boxes.Shown().size(), 1u);
             EXPECT_EQ(m_boxes.Shown()[0].text.rfind(MessageText(IDM_LOCK_FILE_EXISTS), 0), 0u);
@@ -109,14 +125,19 @@ TEST_F(MapFileTest, ChangersKilledAtAnyMomentLeaveAWholeMapAndALockFileThatIsAsk
         }
     }
     EXPECT_GT(killedHoldingLock, 0);
-    // Nothing is lost: the next change goes on from the last one the map holds.
+    EXPECT_GT(takenOver, 0);
+    const int unfinished = UnfinishedMaps(m_projectFolder);
+    // Nothing is lost: the next change goes on from the last one the map holds, and
+    // takes away the unfinished new maps of the killed changers.
     ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
     ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
     EXPECT_EQ(ChangesInMap(m_mapPath), changes);
     EXPECT_FALSE(LockFileExists());
+    EXPECT_EQ(UnfinishedMaps(m_projectFolder), 0);
     std::cout << kKills << " changers killed, " << killedHoldingLock
-              << " of them holding the lock; " << changes << " changes kept, none lost; "
-              << UnfinishedMaps(m_projectFolder) << " unfinished new maps left beside the map\n";
+              << " of them holding the lock, " << takenOver << " taken over; " << changes
+              << " changes kept, none lost; " << unfinished
+              << " unfinished new maps left at the end, taken away by the next change\n";
 }
 
 } // namespace maptest

@@ -2,9 +2,12 @@
 // the retry questions.
 #include "MapFileFixture.h"
 
+#include "mapping/LockFileForm.h"
 #include "mapping/MapFileLocks.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
+#include "support/ChildProcess.h"
+#include "support/TextFiles.h"
 
 #include <optional>
 
@@ -147,6 +150,78 @@ TEST_F(MapFileLockTest, AReaderKeepsWritersOutButNotOtherReaders) {
     reader.Close();
     ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
     EXPECT_TRUE(m_mapping->WriteMapFile(FALSE));
+}
+
+// A lock file names its holder. Only a process of this computer that no longer runs
+// is offered to be taken over, with the file and the holder named; an empty lock file
+// (another client's), a running holder or another computer's is waited for as before.
+TEST_F(MapFileLockTest, ALockWhoseHolderIsGoneMayBeTakenOverAndNoOtherOne) {
+    ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
+    const std::optional<mapfile::LockHolder> ours = mapfile::ParseLockFile(ReadText(m_lockPath));
+    ASSERT_TRUE(ours.has_value());
+    EXPECT_TRUE(ours == mapfile::ThisClient());
+    ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
+
+    ChildProcess ended([] { return 0; });
+    mapfile::LockHolder gone = mapfile::ThisClient();
+    gone.process = {static_cast<std::uint32_t>(ended.Pid()), 0};
+    ended.Wait();
+    mapfile::LockHolder elsewhere = gone;
+    elsewhere.computer += "-OTHER";
+    const std::string goneText = mapfile::LockFileText(gone);
+    const struct {
+        const char* row;
+        std::string lockFile;
+        std::vector<int> answers;
+        BOOL taken;
+        std::vector<UINT> questions; // 241 is the offer, 196 the wait
+    } rows[] = {
+        {"an empty lock file", "", {IDNO}, FALSE, {196}},
+        {"a holder that runs", mapfile::LockFileText(mapfile::ThisClient()), {IDNO}, FALSE, {196}},
+        {"another computer's holder", mapfile::LockFileText(elsewhere), {IDNO}, FALSE, {196}},
+        {"a holder that is gone, taken over", goneText, {IDYES}, TRUE, {241}},
+        {"a holder that is gone, declined", goneText, {IDNO, IDNO}, FALSE, {241, 196}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        WriteText(m_lockPath, row.lockFile);
+        m_boxes.ForgetShown();
+        for (const int answer : row.answers) {
+            m_boxes.Answer(answer);
+        }
+        EXPECT_EQ(m_mapping->ReadAgainMapFile(FALSE), row.taken);
+        ASSERT_EQ(m_boxes.Shown().size(), row.questions.size());
+        for (std::size_t i = 0; i < row.questions.size(); ++i) {
+            if (row.questions[i] == 196) {
+                ExpectRetryQuestion(m_boxes.Shown()[i], 196);
+            } else {
+                EXPECT_EQ(m_boxes.Shown()[i].text,
+                          "Lock file " + m_lockPath + " was left by process " +
+                              std::to_string(gone.process.id) + " of this computer (" +
+                              gone.computer +
+                              "), which no longer runs.\nDo you want to take "
+                              "the lock over?");
+            }
+        }
+        EXPECT_TRUE(LockFileExists());
+        EXPECT_EQ(ReadText(m_lockPath),
+                  row.taken ? mapfile::LockFileText(mapfile::ThisClient()) : row.lockFile)
+            << "taken over, the lock file names its new holder; else it stays as it was";
+        mapfile::RemoveLockFile(m_lockPath);
+        m_mapping->m_bHoldsMapLock = FALSE;
+    }
+}
+
+// Temporary files that killed writers left beside the map go with the next change.
+TEST_F(MapFileLockTest, TemporaryFilesOfKilledWritersGoWithTheNextChange) {
+    WriteText(m_mapPath + ".~00001234deadbeef", "part of a map");
+    ASSERT_EQ(mapfile::LeftoverTemporaryFiles(m_mapPath).size(), 1u);
+    EXPECT_TRUE(m_mapping->ReadAgainMapFile(TRUE));
+    EXPECT_EQ(mapfile::LeftoverTemporaryFiles(m_mapPath).size(), 1u) << "a reader takes nothing";
+    ASSERT_TRUE(m_mapping->ReadAgainMapFile(FALSE));
+    EXPECT_TRUE(mapfile::LeftoverTemporaryFiles(m_mapPath).empty());
+    ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
+    EXPECT_TRUE(platform::FileExists(m_mapPath + ".shr"));
 }
 
 // Answers as a run without a person does (the script provider), counting the boxes.

@@ -4,9 +4,12 @@
 // would lead out of the project.
 #include "VarnelProjectFixture.h"
 
+#include "common/ProjectFiles.h"
 #include "common/StringTable.h"
 #include "objects/NodeAttributes.h"
 #include "objects/ProjectAdmin.h"
+#include "platform/File.h"
+#include "support/TextFiles.h"
 
 #include <fstream>
 
@@ -295,17 +298,29 @@ TEST_F(ObjectCreateTest, ReimportCopiesFromTheHelpProjectAndListsItsRoot) {
     ASSERT_TRUE(Create("EO", 3));
     EXPECT_TRUE(LibraryBoxes().empty());
 
-    // A node that cannot be copied back.
-    m_attributes[ATTR_NAME] = "N9";
-    m_attributes[ATTR_DATA4] = exportRoot + "\\EOVRN\\N9";
-    EXPECT_FALSE(Create("EO", 1));
-    ASSERT_EQ(LibraryBoxes().size(), 1u);
-    EXPECT_EQ(LibraryBoxes()[0].text, "Cannot copy object between project \"eovrn\" and \"P\". "
-                                      "Probably node with name \"N9\" already exists.");
-    EXPECT_EQ(Option("EOOptions", "BulkData"), "1");
+    // A node that cannot be copied back, and a type circuit that is neither copied
+    // nor in the project, so no shared one.
+    const struct {
+        const char* name;
+        int type;
+        const char* kind;
+    } missing[] = {{"N9", 1, "node"}, {"T9", 3, "type circuit"}};
+    for (const auto& c : missing) {
+        SCOPED_TRACE(c.name);
+        m_attributes[ATTR_NAME] = c.name;
+        m_attributes[ATTR_DATA4] = exportRoot + "\\EOVRN\\" + c.name;
+        const std::size_t shown = LibraryBoxes().size();
+        EXPECT_FALSE(Create("EO", c.type));
+        ASSERT_EQ(LibraryBoxes().size(), shown + 1);
+        EXPECT_EQ(LibraryBoxes().back().text,
+                  "Cannot copy object between project \"eovrn\" and \"P\". Probably " +
+                      std::string(c.kind) + " with name \"" + c.name + "\" already exists.");
+        EXPECT_EQ(Option("EOOptions", "BulkData"), "1");
+    }
 }
 
 TEST_F(ObjectCreateTest, ReimportStopsWhenTheRootsListCannotBeRead) {
+    ASSERT_TRUE(m_mapping.m_IProjectAdmin.CreateProject("EOVRN", m_folder / "Export"));
     m_attributes[ATTR_NAME] = "N1";
     m_attributes[ATTR_DATA4] = m_folder / "Export\\EOVRN\\N1";
     m_attributes[ATTR_DATA5] = "EXPORT";
@@ -317,6 +332,60 @@ TEST_F(ObjectCreateTest, ReimportStopsWhenTheRootsListCannotBeRead) {
     EXPECT_EQ(ShownIds(), (std::vector<unsigned>{211, 212}));
     EXPECT_EQ(LibraryBoxes()[1].text, "Cannot read Project Root \"Root2\" from file Product.ini.");
     EXPECT_FALSE(fs::exists(NodeFolder("N1")));
+}
+
+TEST_F(ObjectCreateTest, ReimportWithoutAnExportsHelpProjectIsRefusedBeforeAnythingIsWritten) {
+    const std::string productIni = m_environmentFolder + "/product.ini";
+    ASSERT_TRUE(WritePrivateProfileStringA("Project Roots", "NumOfRoots", "1", productIni.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("Project Roots", "Root1", "c:\\a", productIni.c_str()));
+    const std::string productBefore = ReadText(productIni);
+    m_attributes[ATTR_NAME] = "N1";
+    m_attributes[ATTR_DATA5] = "EXPORT";
+    for (const std::string& data4 :
+         {std::string("x\\y"), std::string("N1"), std::string(), m_folder / "Export/EOVRN/N1",
+          m_folder / "Export\\EOVRN\\N1"}) {
+        SCOPED_TRACE(data4);
+        m_attributes[ATTR_DATA4] = data4;
+        const std::size_t shown = LibraryBoxes().size();
+        EXPECT_FALSE(Create("EO", 1));
+        ASSERT_EQ(LibraryBoxes().size(), shown + 1);
+        EXPECT_EQ(LibraryBoxes().back().text, "The folder \"" + data4 +
+                                                  "\" with the data files of object \"N1\" does "
+                                                  "not exist. The object was not created.");
+        EXPECT_EQ(ReadText(productIni), productBefore);
+        EXPECT_EQ(Option("EOOptions", "BulkData"), "<none>");
+        EXPECT_FALSE(fs::exists(NodeFolder("N1")));
+    }
+    // With the help project there, the same line goes in.
+    const std::string exportRoot = m_folder / "Export";
+    ASSERT_TRUE(m_mapping.m_IProjectAdmin.CreateProject("EOVRN", exportRoot));
+    ASSERT_TRUE(m_mapping.m_IProjectAdmin.CreateNode("EOVRN", exportRoot, "N1"));
+    EXPECT_TRUE(Create("EO", 1));
+    EXPECT_EQ(ReadIni("Project Roots", "NumOfRoots", productIni), "2");
+}
+
+TEST_F(ObjectCreateTest, ANodeToInsertInThatWouldLeadOutOfTheProjectIsRefused) {
+    const struct {
+        const char* nodeName;
+        bool accepted;
+    } cases[] = {{"..\\..\\..\\x", false}, {"..", false}, {"a/b", false},  {"c:x", false},
+                 {"0", true},                  {"", true},    {"NODE1", true}};
+    int made = 0;
+    for (const auto& c : cases) {
+        for (int type = 1; type <= 3; ++type) {
+            SCOPED_TRACE(std::string(c.nodeName) + " type " + std::to_string(type));
+            m_attributes[ATTR_NODE_NAME] = c.nodeName;
+            const std::string eoName = "EO" + std::to_string(++made);
+            EXPECT_EQ(Create(eoName, type), c.accepted ? TRUE : FALSE);
+            if (!c.accepted) {
+                EXPECT_EQ(LibraryBoxes().back().text,
+                          "The object name \"" + std::string(c.nodeName) +
+                              "\" is not allowed: it would lead out of the project folder. The "
+                              "object was not created.");
+                EXPECT_FALSE(platform::FileExists(ObjectIniFilePath(m_root, "P", type, eoName)));
+            }
+        }
+    }
 }
 
 TEST_F(ObjectCreateTest, ProjectAspectsAndTypeNumbers) {

@@ -1,8 +1,8 @@
 // Copying an engineering object with its aspects from the host simulator, end to end
 // through the library, the host database and the Varnel stand-in: within the project
 // and out of a library project of the suite; copies that fail on the way leave the
-// map and the project tree as they were; and names from the host or from a library's
-// map that would lead out of the project root.
+// map and the project tree as they were, and so do creates; and names from the host
+// or from a library's map that would lead out of the project root.
 #include "platform/Profile.h"
 #include "support/OrvaniRun.h"
 
@@ -97,10 +97,10 @@ TEST_F(CopyCommands, CopiesAnObjectWithItsAspectsInTheProjectAndFromALibrary) {
     EXPECT_TRUE(fs::exists(lib / "nodes/PUMP/PUMP.ini"));
     EXPECT_EQ(Orvani({"--project", "LIB", "map", "show"}).out.find("FEED"), std::string::npos);
 
-    // A library object whose aspect type the project does not know, or an object the
-    // library does not have, is the host's mistake.
-    EXPECT_EQ(Orvani({"copy", "NONE", "X", "--from", "LIB"}).exitCode, 2);
-    EXPECT_EQ(Orvani({"copy", "PUMP", "MIXER", "--from", "LIB"}).exitCode, 2);
+    // An object the library does not have, or a name the project has already, is
+    // refused.
+    EXPECT_EQ(Orvani({"copy", "NONE", "X", "--from", "LIB"}).exitCode, 1);
+    EXPECT_EQ(Orvani({"copy", "PUMP", "MIXER", "--from", "LIB"}).exitCode, 1);
 }
 
 TEST_F(CopyCommands, CopyThatFailsOnTheWayLeavesMapAndProjectTreeAsTheyWere) {
@@ -133,6 +133,37 @@ TEST_F(CopyCommands, CopyThatFailsOnTheWayLeavesMapAndProjectTreeAsTheyWere) {
         EXPECT_FALSE(VarnelObjects(name));
         EXPECT_NE(ReadText(scratch / "boxes.jsonl").find(c.text), std::string::npos);
     }
+}
+
+// A create that fails the same ways leaves nothing either, and the user's next try
+// makes the object under the name the first one asked for.
+TEST_F(CopyCommands, CreateThatFailsOnTheWayLeavesNothingAndTheNextTryWorks) {
+    ASSERT_EQ(Orvani({"host", "object", "add", "GATE"}).exitCode, 0);
+    const struct {
+        const char* variable;
+        const char* value;
+        bool lockHeld;
+    } cases[] = {
+        {"EOVRN_UI_ANSWERS", "No", true},
+        {"EOVRN_VARNEL_DISK_FULL", "CreateCircuit:2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        environment.Set(c.variable, c.value);
+        if (c.lockHeld) {
+            WriteText((plant / "PLANT.lck").string(), "");
+        }
+        const auto added = Orvani({"aspect", "add", "GATE", "Circuit"});
+        environment.Unset(c.variable);
+        fs::remove(plant / "PLANT.lck");
+        EXPECT_EQ(added.exitCode, 1) << added.out << added.err;
+        EXPECT_EQ(Map(), mapBefore);
+        EXPECT_FALSE(VarnelObjects("GATE"));
+    }
+    const auto added = Orvani({"aspect", "add", "GATE", "Circuit"});
+    ASSERT_EQ(added.exitCode, 0) << added.out << added.err;
+    EXPECT_TRUE(VarnelObjects("GATE"));
+    EXPECT_EQ(Records("GATE"), 1);
 }
 
 TEST_F(CopyCommands, LibraryNameThatLeadsOutOfTheProjectRootNamesNoLibrary) {

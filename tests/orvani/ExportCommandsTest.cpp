@@ -96,11 +96,44 @@ protected:
             std::string typeId, typeNo, aspectId, rest;
             fields >> typeId >> typeNo >> aspectId;
             std::getline(fields, rest);
-            if (aspectId != "0" && typeNo != "0") {
+            if (typeId != "ASPTYPEID" && aspectId != "0" && typeNo != "0") {
                 records.insert(typeNo + rest);
             }
         }
         return records;
+    }
+
+    // Each type exported `times` times into the export folder, then imported into
+    // project COPY of another suite: the two projects hold the same aspects, records
+    // and files.
+    void ExportAndImportElsewhere(int times) {
+        for (int time = 0; time < times; ++time) {
+            for (const char* type : exportedTypes) {
+                const OrvaniResult result = Orvani({"export", type, exportFolder});
+                ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+                EXPECT_NE(result.err.find("number of errors detected: 0"), std::string::npos)
+                    << "export " << time + 1 << " of " << type << "\n"
+                    << result.err;
+            }
+        }
+        const std::string other = scratch / "other";
+        Run({"setup", other});
+        Run({"--suite", other, "project", "create", "COPY"});
+        for (const char* type : exportedTypes) {
+            Run({"--suite", other, "import", exportFolder + "/" + type + ".csv"});
+        }
+
+        EXPECT_EQ(Aspects(other, "COPY"), Aspects(suite, "PLANT"));
+        const fs::path from = fs::path(suite) / "projects" / "PLANT" / "nodes";
+        const fs::path to = fs::path(other) / "projects" / "COPY" / "nodes";
+        for (const std::string object : {"PUMP/", "pr_ci/cidata/", "pr_tc/tcdata/"}) {
+            SCOPED_TRACE(object);
+            const Files files = FilesBelow(from, object);
+            EXPECT_GE(files.size(), 2U);
+            EXPECT_EQ(FilesBelow(to, object), files);
+        }
+        EXPECT_EQ(FilesBelow(to, "PUMP/pcdata").size(), 2U);
+        EXPECT_EQ(ObjectRecords(other), ObjectRecords(suite));
     }
 
     const char* exportedTypes[3] = {"Node Control Software", "Circuit", "Type Circuit"};
@@ -112,28 +145,20 @@ protected:
 
 TEST_F(ExportCommands, ExportedObjectsArriveInAnotherSuiteWithTheirFilesAndAttributes) {
     MakePlant();
-    for (const char* type : exportedTypes) {
-        Run({"export", type, exportFolder});
-    }
-    const std::string other = scratch / "other";
-    Run({"setup", other});
-    Run({"--suite", other, "project", "create", "COPY"});
-    for (const char* type : exportedTypes) {
-        Run({"--suite", other, "import", exportFolder + "/" + type + ".csv"});
-    }
-
-    EXPECT_EQ(Aspects(other, "COPY"), Aspects(suite, "PLANT"));
-    const fs::path from = fs::path(suite) / "projects" / "PLANT" / "nodes";
-    const fs::path to = fs::path(other) / "projects" / "COPY" / "nodes";
-    for (const std::string object : {"PUMP/", "pr_ci/cidata/", "pr_tc/tcdata/"}) {
-        SCOPED_TRACE(object);
-        const Files files = FilesBelow(from, object);
-        EXPECT_GE(files.size(), 2U);
-        EXPECT_EQ(FilesBelow(to, object), files);
-    }
-    EXPECT_EQ(FilesBelow(to, "PUMP/pcdata").size(), 2U);
+    ExportAndImportElsewhere(1);
     EXPECT_EQ(ObjectRecords(suite).size(), 3U);
-    EXPECT_EQ(ObjectRecords(other), ObjectRecords(suite));
+}
+
+TEST_F(ExportCommands, ExportingTwiceIntoOneFolderLosesNothing) {
+    MakePlant();
+    for (const char* object : {"Gate", "Fan", "Valve"}) {
+        Run({"host", "object", "add", object, "--parent", "PLANT"});
+        Run({"aspect", "add", object, "Circuit", "--desc", std::string(object) + " circuit"});
+    }
+    Run({"host", "object", "add", "Mixer", "--parent", "PLANT"});
+    Run({"aspect", "add", "Mixer", "Type Circuit", "--desc", "mixing"});
+    ExportAndImportElsewhere(2);
+    EXPECT_EQ(ObjectRecords(suite).size(), 7U);
 }
 
 TEST_F(ExportCommands, CancelledExportWritesTheHeaderOnly) {
@@ -158,12 +183,19 @@ TEST_F(ExportCommands, ImportReportsBadLinesAndGoesOn) {
         << text.substr(header.size(), text.size() - header.size() - 2); // no final line break
     Run({"project", "create", "COPY"});
     const OrvaniResult result = Orvani({"--project", "COPY", "import", csv});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.out.find("line 3: not imported: 2 fields, the header has 38"),
+    EXPECT_EQ(result.exitCode, 4) << "done, with errors";
+    EXPECT_NE(result.out.find(csv + ":3: not imported: 2 fields, the header has 38"),
               std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("line 4: not imported: aspect system \"OTHER\""), std::string::npos);
+    EXPECT_NE(result.out.find(csv + ":4: X not imported: aspect system \"OTHER\""),
+              std::string::npos)
+        << result.out;
     EXPECT_NE(result.out.find("1 aspects imported, 2 lines not imported"), std::string::npos);
+
+    const OrvaniResult missing = Orvani({"--project", "COPY", "import", csv + ".gone"});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_NE(missing.err.find("no import file " + csv + ".gone"), std::string::npos)
+        << missing.err;
 }
 
 TEST_F(ExportCommands, ProjectDeleteAsksThenRemovesEverything) {
@@ -198,7 +230,9 @@ TEST_F(ExportCommands, ProjectImportRenamesTheArrivedProject) {
     fs::remove(saved / "PLANT.INI");
     const OrvaniResult noOptions = Orvani({"project", "import", saved.string(), "PLANT3"});
     EXPECT_EQ(noOptions.exitCode, 1);
-    EXPECT_TRUE(fs::exists(fs::path(suite) / "projects" / "PLANT3" / "PLANT3.map"));
+    // The map has its old name again, so that the import can be repeated.
+    EXPECT_TRUE(fs::exists(fs::path(suite) / "projects" / "PLANT3" / "PLANT.map"));
+    EXPECT_FALSE(fs::exists(fs::path(suite) / "projects" / "PLANT3" / "PLANT3.map"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -58,8 +59,9 @@ TEST_F(HostCommands, ObjectsFormATreeAndKeepTheirCustomerIds) {
                                          "1\t\tPLANT\tthe plant\t\t\n"
                                          "2\tPLANT\tK1\tPump\t=\tA1\n"
                                          "3\tK1\tK2\t\t\t\n");
-    EXPECT_EQ(Host({"host", "object", "show", "K1"}), "customerid\tK1\tPump\t=\tA1\n"
-                                                      "customerid\tK1-B\tB\t+\t\n");
+    EXPECT_EQ(Host({"host", "object", "show", "K1"}), "NAME\tDESCRIPTION\tPREFIX\tRELREFDES\n"
+                                                      "K1\tPump\t=\tA1\n"
+                                                      "K1-B\tB\t+\t\n");
 }
 
 TEST_F(HostCommands, AspectDataRoundTripsThroughShow) {
@@ -77,6 +79,7 @@ TEST_F(HostCommands, AspectDataRoundTripsThroughShow) {
     EXPECT_EQ(Host({"host", "aspect", "show", aspect}),
               "ID\tTYPE\tOBJECT\tPREFIX\tRELREFDES\tDESCRIPTION\tSTATUS\n" + aspect +
                   "\tDBELEMENT\tK1\t=\tA0\telem\t\n"
+                  "KIND\tNAME\tVALUE\tMORE\n"
                   "designation\t=\tDOT_SEP\tK1.A1\n"
                   "designation\t==\tNO_SEP\tK1A1\n"
                   "reference\tPUMP.\t" +
@@ -84,7 +87,8 @@ TEST_F(HostCommands, AspectDataRoundTripsThroughShow) {
     EXPECT_EQ(Host({"host", "aspect", "show", other}),
               "ID\tTYPE\tOBJECT\tPREFIX\tRELREFDES\tDESCRIPTION\tSTATUS\n" + other +
                   "\tDBELEMENT\tK1\t=\tA1\telem\t\n"
-                  "attribute\tSPEED\t1500 rpm\n");
+                  "KIND\tNAME\tVALUE\tMORE\n"
+                  "attribute\tSPEED\t1500 rpm\t\n");
     EXPECT_EQ(Host({"host", "aspects"}),
               "ID\tTYPE\tOBJECT\tPREFIX\tRELREFDES\tDESCRIPTION\tSTATUS\n" + aspect +
                   "\tDBELEMENT\tK1\t=\tA0\telem\t\n" + other + "\tDBELEMENT\tK1\t=\tA1\telem\t\n");
@@ -120,52 +124,73 @@ TEST_F(HostCommands, RegistrationsAreListedOnePerLineInTheHostsOrder) {
     registerView(section, "PRINT", "HELP");
     TwDisconnect(&handle);
 
-    EXPECT_EQ(Host({"host", "registrations"}), "DBSECTION OPEN FUNCTION_CHART\n"
-                                               "CIRCUIT OPEN FUNCTION_CHART\n"
-                                               "DBSECTION PRINT HELP\n");
+    EXPECT_EQ(Host({"host", "registrations"}), "TYPE\tCOMMAND\tVIEW\n"
+                                               "DBSECTION\tOPEN\tFUNCTION_CHART\n"
+                                               "CIRCUIT\tOPEN\tFUNCTION_CHART\n"
+                                               "DBSECTION\tPRINT\tHELP\n");
+    const auto json = nlohmann::json::parse(Host({"host", "registrations", "--json"}));
+    EXPECT_EQ(json["project"], "DEMO");
+    ASSERT_EQ(json["registrations"].size(), 3u);
+    EXPECT_EQ(
+        json["registrations"][1],
+        (nlohmann::json{{"type", "CIRCUIT"}, {"command", "OPEN"}, {"view", "FUNCTION_CHART"}}));
+    EXPECT_EQ(Host({"host", "registrations", "--format", "table"}),
+              "TYPE       COMMAND  VIEW\n"
+              "DBSECTION  OPEN     FUNCTION_CHART\n"
+              "CIRCUIT    OPEN     FUNCTION_CHART\n"
+              "DBSECTION  PRINT    HELP\n");
     EXPECT_EQ(Host({"host", "aspecttypes"}),
               "ID\tSYSTEM\tTYPE\tDESCRIPTION\tPRESENTATION\n" + std::to_string(circuit) +
                   "\tEOVRN\tCIRCUIT\tCircuit\tCircuit\n" + std::to_string(section) +
                   "\tEOVRN\tDBSECTION\tDB section\tDBSection\n");
 }
 
-TEST_F(HostCommands, BadInputGetsAClearErrorAndExitCodeTwo) {
+// A mistake on the command line is 2; a name the project does not have, or has
+// already, is the suite's refusal, 1; a host database that is not there is 3.
+TEST_F(HostCommands, BadInputGetsAClearErrorAndItsExitCode) {
     Host({"host", "object", "add", "K1"});
     const std::string aspect = std::to_string(AddAspects(1, 1).at(0));
     Host({"host", "reference", "add", aspect, "PUMP.", aspect, "A"});
     struct Case {
         std::vector<std::string> args;
+        int exitCode;
         const char* says;
     };
     const Case cases[] = {
-        {{"host", "object", "add", "X", "--parent", "NOPE"}, "no engineering object named 'NOPE'"},
-        {{"host", "object", "add", "K1"}, "already has an engineering object named 'K1'"},
-        {{"host", "object", "add", ""}, "needs a name"},
-        {{"host", "object", "show", "NOPE"}, "no engineering object named 'NOPE'"},
-        {{"host", "customerid", "add", "NOPE", "--name", "N"}, "named 'NOPE'"},
-        {{"host", "customerid", "add", "K1", "--name", ""}, "needs a name"},
-        {{"host", "designation", "set", "999", "=", "DOT_SEP", "A"}, "has no aspect 999"},
-        {{"host", "designation", "set", aspect, "=x", "DOT_SEP", "A"}, "not a designation type"},
-        {{"host", "designation", "set", aspect, "=", "DOTS", "A"}, "not a designation rule"},
-        {{"host", "reference", "add", aspect, "P.", "999", "A"}, "has no aspect 999"},
-        {{"host", "reference", "add", aspect, "PUMP.", aspect, "B"}, "already has the reference"},
-        {{"host", "attribute", "set", "999", "A", "1"}, "has no aspect 999"},
-        {{"host", "aspect", "show", "999"}, "has no aspect 999"},
-        {{"host", "aspect", "show", "x1"}, "Could not convert: ID"},
-        {{"host", "aspect", "show", "99999999999"}, "Could not convert: ID"},
-        {{"--suite", scratch / "nothing", "host", "objects"}, "no suite in"},
+        {{"host", "object", "add", "X", "--parent", "NOPE"},
+         1,
+         "no engineering object named 'NOPE'"},
+        {{"host", "object", "add", "K1"}, 1, "already has an engineering object named 'K1'"},
+        {{"host", "object", "add", ""}, 2, "needs a name"},
+        {{"host", "object", "show", "NOPE"}, 1, "no engineering object named 'NOPE'"},
+        {{"host", "customerid", "add", "NOPE", "--name", "N"}, 1, "named 'NOPE'"},
+        {{"host", "customerid", "add", "K1", "--name", ""}, 2, "needs a name"},
+        {{"host", "designation", "set", "999", "=", "DOT_SEP", "A"}, 1, "has no aspect 999"},
+        {{"host", "designation", "set", aspect, "=x", "DOT_SEP", "A"}, 2, "not a designation type"},
+        {{"host", "designation", "set", aspect, "=", "DOTS", "A"}, 2, "not a designation rule"},
+        {{"host", "reference", "add", aspect, "P.", "999", "A"}, 1, "has no aspect 999"},
+        {{"host", "reference", "add", aspect, "PUMP.", aspect, "B"},
+         1,
+         "already has the reference"},
+        {{"host", "attribute", "set", "999", "A", "1"}, 1, "has no aspect 999"},
+        {{"host", "aspect", "show", "999"}, 1, "has no aspect 999"},
+        {{"host", "aspect", "show", "x1"}, 2, "Could not convert: ID"},
+        {{"host", "aspect", "show", "99999999999"}, 2, "Could not convert: ID"},
+        {{"host", "objetcs"}, 2, "Did you mean one of 'objects', 'object'?"},
+        {{"host", "objects", "--frob"}, 2, "unknown option --frob"},
+        {{"--suite", scratch / "nothing", "host", "objects"}, 3, "no suite in"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
         std::vector<std::string> args = {"--project", "DEMO"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const auto run = RunOrvani(scratch, args);
-        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << c.says << ": " << run.err;
     }
     std::filesystem::remove(suite + "/host.db");
     const auto run = RunOrvani(scratch, {"--project", "DEMO", "host", "objects"});
-    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.err.find("host.db"), std::string::npos) << run.err;
 }
 

@@ -19,15 +19,7 @@ protected:
     // PC1 as K2_Mix and placed there in the node chart.
     void SetUp() override {
         UseScratchSuite(environment, scratch, suite);
-        for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
-                 {"setup", suite},
-                 {"project", "create", "PLANT"},
-                 {"host", "object", "add", "PUMP"},
-                 {"host", "object", "add", "MIXER", "--parent", "PUMP"},
-                 {"aspect", "add", "PUMP", "Node Control Software"},
-                 {"aspect", "add", "MIXER", "Circuit", "--attr", "Name=MIXER", "--attr",
-                  "NodeName=PUMP", "--attr", "PCProgItem=PC1", "--attr", "InstanceName=K2_Mix"},
-                 {"chart", "locate", "PUMP", "MIXER", "PC1", "--name", "K2_Mix"}}) {
+        for (const std::vector<std::string>& step : PumpWithLocatedMixer(suite)) {
             const auto run = Orvani(step);
             ASSERT_EQ(run.exitCode, 0) << step[0] << " " << run.out << run.err;
             if (step[0] == "aspect" && step[3] == "Circuit") {
@@ -81,6 +73,45 @@ TEST_F(InitializeDeleteCommands, InitializeTakesALocatedCircuitOutOfItsNode) {
     EXPECT_TRUE(MixerExists());
 }
 
+// A command that the tool kept from its work answers TRUE, as the host expects, but
+// says so, and orvani exits with 1; a selection ends with what was not processed.
+TEST_F(InitializeDeleteCommands, ACommandTheToolKeptFromItsWorkSaysSoAndExitsOne) {
+    environment.Set("EOVRN_QUENDAL_LOCKED", "OTHERUSER");
+    const struct {
+        const char* row;
+        std::vector<std::string> arguments;
+        const char* lastBox;
+    } rows[] = {
+        {"initialize",
+         {"call", "EOVRNInitialize", "ASPTYPEID:=3", "ASPINSTID:=" + mixerAspect,
+          "VIEWNAME=NODE_FUNCTION_CHART"},
+         "QDL is locked. Please try again later."},
+        {"initialize a selection",
+         {"call", "EOVRNInitialize", "ASPTYPEID:=3", "ASPINSTID:=" + mixerAspect,
+          "VIEWNAME=NODE_FUNCTION_CHART", "MULTI_TARGET:=2", "ASPINSTID1:=" + mixerAspect,
+          "ASPINSTID2:=" + mixerAspect},
+         "2 of the 2 selected aspects were not processed"},
+        {"update parameter",
+         {"call", "EOVRNUpdateParameter", "ASPTYPEID:=3", "ASPINSTID:=" + mixerAspect,
+          "VIEWNAME=NODE_FUNCTION_CHART"},
+         "QDL is locked. Please try again later."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        fs::remove(scratch / "boxes.jsonl");
+        std::vector<std::string> arguments = row.arguments;
+        arguments.push_back("--yes");
+        const auto run = Orvani(arguments);
+        EXPECT_EQ(run.out, "TRUE\n") << run.err;
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(Holds(run.err, "did not do its work")) << run.err;
+        const auto boxes = TranscriptBoxTexts(scratch / "boxes.jsonl");
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_TRUE(Holds(boxes.back(), row.lastBox)) << boxes.back();
+        EXPECT_TRUE(ChartHoldsMixer());
+    }
+}
+
 // Whatever stops a delete, the map, the Varnel tree and the chart agree afterwards:
 // the circuit and its record stay together, and the record says whether the chart
 // still holds its instance.
@@ -93,6 +124,7 @@ TEST_F(InitializeDeleteCommands, ADeleteThatFailsInTheMiddleLeavesEverythingCons
     } rows[] = {
         {"EOVRN_QUENDAL_FAIL", "SaveODB", "MIXER\tPUMP\tPC1\tK2_Mix", true},
         {"EOVRN_QUENDAL_FAIL", "DeleteInstance", "MIXER\tPUMP\tPC1\tK2_Mix", true},
+        {"EOVRN_QUENDAL_LOCKED", "OTHERUSER", "MIXER\tPUMP\tPC1\tK2_Mix", true},
         {"EOVRN_VARNEL_FAIL", "DeleteObject", "MIXER\t0\t0\t0", false},
     };
     for (const auto& row : rows) {

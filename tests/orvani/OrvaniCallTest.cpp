@@ -62,27 +62,35 @@ TEST_F(OrvaniTest, InitResultsAndTheBoxesTheyShow) {
     }
 }
 
-TEST_F(OrvaniTest, BadInputGetsAClearErrorAndExitCodeTwo) {
+// A mistake on the command line is 2 and runs nothing; a suite or file that is not
+// there is 3.
+TEST_F(OrvaniTest, BadInputGetsAClearErrorAndItsExitCode) {
     struct Case {
         std::vector<std::string> args;
+        int exitCode;
         const char* says;
     };
     const Case cases[] = {
-        {{"call", "EOVRNNoSuchThing"}, "unknown export"},
-        {{"call", "EOVRNInit", "PASSWORD"}, "malformed parameter"},
-        {{"call", "EOVRNInit", "=x"}, "malformed parameter"},
-        {{"call", "EOVRNInit", "N:=12x"}, "not a 32-bit whole number"},
-        {{"call", "EOVRNInit", "N:=99999999999"}, "not a 32-bit whole number"},
-        {{"--suite", scratch / "nothing", "call", "EOVRNInit"}, "no suite in"},
-        {{"call"}, "name an export"},
-        {{"script", scratch / "missing.txt"}, "cannot read the script"},
-        {{"setup", suite}, "is not empty"},
+        {{"call", "EOVRNNoSuchThing"}, 2, "unknown export"},
+        {{"call", "EOVRNOpn"}, 2, "Did you mean 'EOVRNOpen'?"},
+        {{"call", "EOVRNInit", "PASSWORD"}, 2, "malformed parameter"},
+        {{"call", "EOVRNInit", "=x"}, 2, "malformed parameter"},
+        {{"call", "EOVRNInit", "N:=12x"}, 2, "not a 32-bit whole number"},
+        {{"call", "EOVRNInit", "N:=99999999999"}, 2, "not a 32-bit whole number"},
+        {{"call", "EOVRNInit", "--frob"}, 2, "unknown option --frob"},
+        {{"call", "EOVRNInit", "-NOSUCH"}, 2, "passes no NOSUCH"},
+        {{"call", "EOVRNOpen", "-ASPTYPEID"}, 2, "passes no ASPTYPEID (it passes none)"},
+        {{"--suite", scratch / "nothing", "call", "EOVRNInit"}, 3, "no suite in"},
+        {{"call"}, 2, "name an export"},
+        {{"script", scratch / "missing.txt"}, 3, "cannot read the script"},
+        {{"setup", suite}, 2, "is not empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
         const auto run = RunOrvani(scratch, c.args);
-        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("TRUE"), std::string::npos) << "nothing ran";
     }
 }
 
@@ -123,7 +131,7 @@ TEST_F(OrvaniTest, GarbageInTheSuitesIniFilesIsNoCrash) {
 
     std::ofstream(suite + "/orvani.ini", std::ios::trunc) << "garbage\n";
     const auto run = RunOrvani(scratch, {"call", "EOVRNInit"});
-    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.err.find("lack"), std::string::npos) << run.err;
 }
 

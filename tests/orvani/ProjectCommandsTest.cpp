@@ -74,17 +74,20 @@ TEST_F(ProjectCommands, CreateRegistersOnceAndMapsTheProject) {
     EXPECT_TRUE(fs::is_directory(project / "nodes"));
     EXPECT_TRUE(fs::exists(project / "PLANT.INI")); // the Varnel project behind the aspect
 
-    const auto map = Lines(Orvani({"map", "show"}).out);
-    ASSERT_EQ(map.size(), 8u);
-    EXPECT_EQ(map[0], "1111111111\t111\t0\t4.1/0\t0\t0\t0");
-    EXPECT_EQ(map[7].substr(map[7].find('\t')), "\t0\t1\tPLANT\t0\t0\t0");
+    // The library's own records too: the header, the version record, six aspect types.
+    const auto map = Lines(Orvani({"map", "show", "--all"}).out);
+    ASSERT_EQ(map.size(), 9u);
+    EXPECT_EQ(map[1], "1111111111\t111\t0\t4.1/0\t0\t0\t0");
+    EXPECT_EQ(map[8].substr(map[8].find('\t')), "\t0\t1\tPLANT\t0\t0\t0");
+    EXPECT_EQ(Lines(Orvani({"map", "show"}).out),
+              (std::vector<std::string>{map[0], map[8]})); // without them, the header and PLANT
     const auto registrations = Lines(Orvani({"host", "registrations"}).out);
-    EXPECT_EQ(registrations.size(), 104u);
+    EXPECT_EQ(registrations.size(), 105u); // the header and 104
 
     const auto again = Orvani({"project", "create", "PLANT"});
     EXPECT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(Lines(Orvani({"map", "show"}).out), map);
-    EXPECT_EQ(Lines(Orvani({"host", "registrations"}).out).size(), 104u);
+    EXPECT_EQ(Lines(Orvani({"map", "show", "--all"}).out), map);
+    EXPECT_EQ(Lines(Orvani({"host", "registrations"}).out).size(), 105u);
 }
 
 TEST_F(ProjectCommands, CreateShowsItsTracesWhenTheSwitchIsOn) {
@@ -104,11 +107,11 @@ TEST_F(ProjectCommands, ACreateCutShortIsFinishedByTheNextOne) {
     const std::string products = suite + "/env/product.ini";
     WritePrivateProfileStringA("Varnel", "NumOfVRNVersions", "0", products.c_str());
     EXPECT_NE(Orvani({"project", "create", "PLANT"}).exitCode, 0);
-    EXPECT_EQ(Lines(Orvani({"map", "show"}).out).size(), 7u); // the aspect is not mapped
+    EXPECT_EQ(Lines(Orvani({"map", "show", "--all"}).out).size(), 8u); // the aspect is not mapped
     WritePrivateProfileStringA("Varnel", "NumOfVRNVersions", "1", products.c_str());
     const auto again = Orvani({"project", "create", "PLANT"});
     EXPECT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(Lines(Orvani({"map", "show"}).out).size(), 8u);
+    EXPECT_EQ(Lines(Orvani({"map", "show", "--all"}).out).size(), 9u);
     EXPECT_TRUE(fs::exists(project / "PLANT.INI"));
 }
 

@@ -13,15 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::string ReadIni(const fs::path& file, const char* section, const char* key) {
     std::array<char, 256> value{};
     GetPrivateProfileStringA(section, key, "", value.data(), static_cast<DWORD>(value.size()),
@@ -44,13 +35,13 @@ TEST(SimpleCommands, ReachTheVarnelServerThroughOrvaniCall) {
     for (int i = 0; i < 2; ++i) {
         const char* object = i == 0 ? "PUMP" : "BELT";
         ASSERT_EQ(orvani({"host", "object", "add", object}).exitCode, 0);
-        const auto added = Lines(orvani({"aspect", "add", object, types[i]}).out);
+        const auto added = LinesOf(orvani({"aspect", "add", object, types[i]}).out);
         ASSERT_FALSE(added.empty());
         aspects[i] = added.back();
     }
     // The type ids from the map's aspect-type records.
     std::string typeIds[3];
-    for (const std::string& line : Lines(orvani({"map", "show"}).out)) {
+    for (const std::string& line : LinesOf(orvani({"map", "show", "--all"}).out)) {
         const std::string id = line.substr(0, line.find('\t'));
         for (const auto& [name, slot] :
              {std::pair{"\tConf.Aspect\t", 0}, std::pair{"\tNode Aspect\t", 1},
@@ -77,7 +68,7 @@ TEST(SimpleCommands, ReachTheVarnelServerThroughOrvaniCall) {
     const auto run = orvani({"script", scratch / "calls.txt"});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     std::vector<std::string> results;
-    for (const std::string& line : Lines(run.out)) {
+    for (const std::string& line : LinesOf(run.out)) {
         if (line == "TRUE" || line == "FALSE") {
             results.push_back(line);
         }

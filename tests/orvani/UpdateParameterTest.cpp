@@ -29,7 +29,7 @@ protected:
         Run({"host", "designation", "set", m_circuit, "=", "NO_SEP", "=PLANTM1"});
         Run({"host", "reference", "add", m_circuit, "$$REF.Parameter.Belt.", m_circuit, "Speed"});
         Run({"host", "attribute", "set", m_circuit, "Speed", "1450"});
-        m_circuitType = MappedAspect(Run({"map", "show"}).out, "Circuit Aspect").at(0);
+        m_circuitType = MappedAspect(Run({"map", "show", "--all"}).out, "Circuit Aspect").at(0);
     }
 
     OrvaniResult Orvani(const std::vector<std::string>& args) { return RunOrvani(scratch, args); }
@@ -190,11 +190,12 @@ TEST_F(UpdateParameterCommands, SeriesAreConfirmedAndSummedUpOnceAndALockedToolE
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(Holds(boxes[1], "You can change settings in Section [EOOptions]"));
 
-    // A tool locked by another user ends the command quietly, without a summary.
+    // A tool locked by another user ends the command without a summary: TRUE for the
+    // host, exit code 1, since nothing was updated.
     environment.Set("EOVRN_UI_ANSWERS", "OK");
     environment.Set("EOVRN_QUENDAL_LOCKED", "bob");
     run = UpdateParameter();
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1], "QDL is locked. Please try again later.");
@@ -207,7 +208,7 @@ TEST_F(UpdateParameterCommands, SeriesAreConfirmedAndSummedUpOnceAndALockedToolE
 TEST_F(UpdateParameterCommands, CircuitsInTheirNodesChart) {
     Run({"host", "object", "add", "PUMP", "--parent", "PLANT"});
     Run({"aspect", "add", "PUMP", "Node Control Software"});
-    const auto node = MappedAspect(Run({"map", "show"}).out, "Node Aspect");
+    const auto node = MappedAspect(Run({"map", "show", "--all"}).out, "Node Aspect");
     ASSERT_EQ(node.size(), 3u);
     Run({"chart", "define", "BELT", "--circuit",
          "finstance=", "NAME=", "NAME_REF=$$REF.Customer ID.Name"});

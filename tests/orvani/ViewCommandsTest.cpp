@@ -35,7 +35,8 @@ protected:
     // The mapping record of the aspect type named `typeName` and the first instance
     // of it: {aspect type id, aspect instance id, object name}.
     std::vector<std::string> Aspect(const std::string& typeName) {
-        std::vector<std::string> aspect = MappedAspect(Orvani({"map", "show"}).out, typeName);
+        std::vector<std::string> aspect =
+            MappedAspect(Orvani({"map", "show", "--all"}).out, typeName);
         if (aspect.empty()) {
             ADD_FAILURE() << "no aspect of " << typeName;
             return {"0", "0", ""};
@@ -136,9 +137,12 @@ TEST_F(ViewCommands, QuendalPrintsTheDocumentsOfANode) {
     EXPECT_TRUE(LibraryBoxes().empty());
     EXPECT_NE(ReadText(printouts).find(node[2]), std::string::npos) << ReadText(printouts);
 
+    // The library answers TRUE, as the host expects; nothing was printed: exit code 1.
     environment.Set("EOVRN_QUENDAL_LOCKED", "mira");
     run = Call("EOVRNPrint", node, "DOCUMENTS");
     EXPECT_EQ(run.out, "TRUE\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Holds(run.err, "did not do its work (message #00020)")) << run.err;
     EXPECT_EQ(LibraryBoxes(), std::vector<std::string>{"Orvani - LPS #00020"});
     environment.Unset("EOVRN_QUENDAL_LOCKED");
 

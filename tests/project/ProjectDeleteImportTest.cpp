@@ -3,12 +3,16 @@
 #include "mapping/VRNIMapping.h"
 
 #include "objects/VarnelProjectFixture.h"
+#include "support/ChildProcess.h"
 #include "support/OrvaniRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <random>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -140,7 +144,8 @@ TEST_F(ProjectLifecycleTest, ImportFailuresLeaveWhatTheyMust) {
     const fs::path dir = Arrived("NEW", "OLD");
     fs::remove(dir / "OLD.INI");
     EXPECT_FALSE(Import("OLD", "NEW"));
-    EXPECT_TRUE(fs::exists(dir / "NEW.map")) << "the map keeps its new name";
+    EXPECT_TRUE(fs::exists(dir / "OLD.map")) << "the map takes its old name again";
+    EXPECT_FALSE(fs::exists(dir / "NEW.map"));
     EXPECT_EQ(Listed("NEW"), "<none>");
 
     EXPECT_FALSE(Import("GONE", "NEW"));
@@ -148,11 +153,64 @@ TEST_F(ProjectLifecycleTest, ImportFailuresLeaveWhatTheyMust) {
     EXPECT_FALSE(Import("OLD", "..\\NEW"));
     EXPECT_EQ(ShownIds(), (std::vector<unsigned>{135, 135, 135}));
 
-    WriteFile(dir / "NEW.INI");
+    // With the options file there, the same import goes through.
+    WriteFile(dir / "OLD.INI");
+    EXPECT_TRUE(Import("OLD", "NEW"));
+    EXPECT_TRUE(fs::exists(dir / "NEW.map"));
+    EXPECT_NE(Listed("NEW"), "<none>");
+
     m_environment.Set("EOVRN_VARNEL_FAIL", "AddAdministrationData");
     EXPECT_FALSE(Import("NEW", "NEW"));
     EXPECT_EQ(ShownIds().size(), 3U) << "a refused registration shows nothing of ours";
-    EXPECT_EQ(Listed("NEW"), "<none>");
+}
+
+TEST_F(ProjectLifecycleTest, ImportCutShortIsRepeatedFromWhereItStopped) {
+    const struct {
+        const char* folder;
+        std::vector<const char*> files; // what an import cut short left
+        const char* varnelFails;        // the first try's registration fails
+    } cases[] = {
+        {"A", {"A.map", "OLD.INI"}, nullptr},   // killed between the two renames
+        {"B", {"B.map", "B.INI"}, nullptr},     // killed before the registration
+        {"C", {"OLD.map", "OLD.INI"}, "AddAdministrationData"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path dir = fs::path(m_root) / c.folder;
+        fs::create_directories(dir);
+        for (const char* file : c.files)
+            WriteFile(dir / file);
+        if (c.varnelFails) {
+            m_environment.Set("EOVRN_VARNEL_FAIL", c.varnelFails);
+            EXPECT_FALSE(Import("OLD", c.folder));
+            m_environment.Unset("EOVRN_VARNEL_FAIL");
+        }
+        EXPECT_TRUE(Import("OLD", c.folder));
+        EXPECT_TRUE(fs::exists(dir / (std::string(c.folder) + ".map")));
+        EXPECT_FALSE(fs::exists(dir / "OLD.map"));
+        EXPECT_FALSE(fs::exists(dir / "OLD.INI"));
+        EXPECT_NE(Listed(c.folder), "<none>");
+    }
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(ProjectLifecycleTest, ImportKilledAtAnyMomentIsRepeatedToTheEnd) {
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> pauseMicroseconds(0, 1500);
+    for (int kill = 0; kill < 40; ++kill) {
+        const std::string name = "K" + std::to_string(kill);
+        SCOPED_TRACE(name);
+        const fs::path dir = Arrived(name, "OLD");
+        ChildProcess importer([&] { return Import("OLD", name) ? 0 : 1; });
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
+        importer.Kill();
+        EXPECT_TRUE(Import("OLD", name));
+        EXPECT_TRUE(fs::exists(dir / (name + ".map")));
+        EXPECT_TRUE(fs::exists(dir / (name + ".ini")));
+        EXPECT_FALSE(fs::exists(dir / "OLD.map"));
+        EXPECT_NE(Listed(name), "<none>");
+    }
+    EXPECT_TRUE(BoxTexts().empty());
 }
 
 } // namespace

@@ -153,6 +153,11 @@ TEST_F(FailuresTest, ChartsNotInTheFormAreRefusedAndLeftAsTheyAre) {
          head + "\"elementKind\": \"XY\", \"symbols\": [], "
                 "\"nextId\": 1, \"elements\": []}",
          quendal::chartNotInForm, "elementKind"},
+        {"a number beyond double", "{\"format\":\"Quendal chart\",\"version\":1e999}",
+         quendal::chartNotInForm, "cannot be read (number overflow"},
+        {"a whole number beyond 64 bits",
+         head + "\"symbols\": [], \"nextId\": 99999999999999999999, \"elements\": []}",
+         quendal::chartNotInForm, "nextId"},
         {"id not below nextId",
          head + "\"symbols\": [], \"nextId\": 1, \"elements\": [{\"id\": 1, \"kind\": \"TC\", "
                 "\"source\": \"T\", \"symbols\": []}]}",

@@ -37,6 +37,7 @@ public:
         kill(m_pid, SIGKILL);
         Wait();
     }
+    pid_t Pid() const { return m_pid; }
     // Its exit code; -1 when a signal ended it.
     int Wait() {
         if (!m_ended) {

@@ -114,17 +114,19 @@ inline std::string Quote(const std::string& word) {
 }
 
 // Runs orvani from the build's bin folder with the given arguments; standard
-// input is empty, so boxes are answered from EOVRN_UI_ANSWERS.
-inline OrvaniResult RunOrvani(const TemporaryFolder& scratch,
-                              const std::vector<std::string>& args) {
+// input is `input` (empty: nothing), so boxes are answered from EOVRN_UI_ANSWERS.
+inline OrvaniResult RunOrvani(const TemporaryFolder& scratch, const std::vector<std::string>& args,
+                              const std::string& input = "") {
     const char* bin = std::getenv("EOVRN_BIN_DIR");
     std::string command = Quote(std::string(bin ? bin : ".") + "/orvani");
     for (const auto& arg : args) {
         command += " " + Quote(arg);
     }
+    const std::string in = scratch / "stdin.txt";
     const std::string out = scratch / "stdout.txt";
     const std::string err = scratch / "stderr.txt";
-    command += " </dev/null >" + Quote(out) + " 2>" + Quote(err);
+    WriteText(in, input);
+    command += " <" + Quote(in) + " >" + Quote(out) + " 2>" + Quote(err);
     const int status = std::system(command.c_str());
     OrvaniResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -174,7 +176,7 @@ inline std::vector<std::string> TranscriptBoxTexts(const std::string& path,
     return texts;
 }
 
-// The aspect type record named `typeName` in the listing of `orvani map show`, and the
+// The aspect type record named `typeName` in the listing of `orvani map show --all`, and the
 // first instance of that type: {aspect type id, aspect instance id, object name};
 // empty when there is none.
 inline std::vector<std::string> MappedAspect(const std::string& mapListing,
@@ -229,4 +231,41 @@ inline void RecordCircuitPlace(const TemporaryFolder& scratch, const std::string
     }
     std::ofstream(textPath, std::ios::binary) << text;
     ASSERT_EQ(RunOrvani(scratch, {"call", "EOVRNTxtToMap"}).exitCode, 0);
+}
+
+// The steps that lay out a suite in `suite` with project PLANT: node PUMP (aspect 2,
+// designation ==A1) with the circuits BELT (aspect 3, K1 "Belt", ==A1.B1.PC12) and FAN
+// (aspect 4, K2 "(Fan)", ==A1.F1.PC12), their charts holding the instance symbol.
+inline std::vector<std::vector<std::string>> PumpWithBeltAndFan(const std::string& suite) {
+    return {
+        {"setup", suite},
+        {"project", "create", "PLANT"},
+        {"host", "object", "add", "PUMP", "--parent", "PLANT"},
+        {"aspect", "add", "PUMP", "Node Control Software", "--desc", "pump control"},
+        {"host", "object", "add", "BELT", "--parent", "PUMP"},
+        {"aspect", "add", "BELT", "Circuit", "--desc", "Belt", "--prefix", "=", "--relrefdes",
+         "A1"},
+        {"host", "object", "add", "FAN", "--parent", "PUMP"},
+        {"aspect", "add", "FAN", "Circuit", "--desc", "(Fan)", "--prefix", "=", "--relrefdes",
+         "A2"},
+        {"host", "customerid", "add", "BELT", "--name", "K1", "--prefix", "=", "--relrefdes", "A1"},
+        {"host", "customerid", "add", "FAN", "--name", "K2", "--prefix", "=", "--relrefdes", "A2"},
+        {"host", "designation", "set", "2", "==", "DOT_SEP", "==A1"},
+        {"host", "designation", "set", "3", "==", "DOT_SEP", "==A1.B1.PC12"},
+        {"host", "designation", "set", "4", "==", "DOT_SEP", "==A1.F1.PC12"},
+        {"chart", "define", "BELT", "--circuit", "finstance="},
+        {"chart", "define", "FAN", "--circuit", "finstance="}};
+}
+
+// The steps that lay out a suite in `suite` with project PLANT: node PUMP with circuit
+// MIXER, imported as inserted in PUMP at PC1 as K2_Mix and placed there in the chart.
+inline std::vector<std::vector<std::string>> PumpWithLocatedMixer(const std::string& suite) {
+    return {{"setup", suite},
+            {"project", "create", "PLANT"},
+            {"host", "object", "add", "PUMP"},
+            {"host", "object", "add", "MIXER", "--parent", "PUMP"},
+            {"aspect", "add", "PUMP", "Node Control Software"},
+            {"aspect", "add", "MIXER", "Circuit", "--attr", "Name=MIXER", "--attr", "NodeName=PUMP",
+             "--attr", "PCProgItem=PC1", "--attr", "InstanceName=K2_Mix"},
+            {"chart", "locate", "PUMP", "MIXER", "PC1", "--name", "K2_Mix"}};
 }

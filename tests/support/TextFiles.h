@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline void WriteText(const std::string& hostPath, const std::string& text) {
     std::ofstream(hostPath, std::ios::binary) << text;
@@ -20,4 +22,14 @@ inline std::string ReadText(const std::string& hostPath) {
 // Whether `text` holds `part` anywhere.
 inline bool Holds(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+// The lines of `text`, without their line breaks.
+inline std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
 }

@@ -46,6 +46,21 @@ TEST_F(HostAdmin, ObjectsFormATreePerProject) {
     EXPECT_THROW(m_host.AddObject(999, {"X", "", "", ""}), std::runtime_error);
 }
 
+TEST_F(HostAdmin, NamesAndDescriptionsThatTheExportWritesOneALineHoldNoLineBreak) {
+    const TwLong type = m_host.AddAspectType("EOVRN", "CIRCUIT", "Circuit", "Circuit");
+    const TwLong object = m_host.AddObject(m_project, {"K1", "", "", ""});
+    for (const char* text : {"ev,il\n\"x\r", "a\nb", "a\rb", "\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(m_host.AddObject(m_project, {text, "", "", ""}), std::runtime_error);
+        EXPECT_THROW(m_host.AddCustomerId(object, {text, "", "", ""}), std::runtime_error);
+        EXPECT_THROW(m_host.AddAspect({type, object, "", "", text}), std::runtime_error);
+    }
+    EXPECT_EQ(m_host.Objects(m_project).size(), 1u) << "nothing half stored";
+    EXPECT_TRUE(m_host.Aspects(m_project).empty());
+    // Quotes and commas are the CSV's to quote.
+    EXPECT_NO_THROW(m_host.AddObject(m_project, {"ev,il \"x\"", "", "", ""}));
+}
+
 TEST_F(HostAdmin, AspectTypesKeepTheirIdAndAspectsNeedTypeAndObject) {
     const TwLong type = m_host.AddAspectType("EOVRN", "CIRCUIT", "Circuit", "Circuit");
     EXPECT_EQ(m_host.AddAspectType("EOVRN", "CIRCUIT", "Circuit 2", "Circuit 2"), type);

@@ -18,6 +18,7 @@ int DeleteAspect(const CommandContext& context, TwLong aspectId) {
     const Suite suite(Suite::Locate(context.suiteOption));
     suite.Enter();
     HostProject project(context);
+    AnnounceProject(suite, project.Name());
     const tarnway::AspectRow aspect = project.Aspect(aspectId);
     HostCaller caller(suite, project.Name());
     const bool deleted = caller.Call("EOVRNDELETE", {"ASPTYPEID:=" + std::to_string(aspect.typeId),
@@ -26,19 +27,22 @@ int DeleteAspect(const CommandContext& context, TwLong aspectId) {
     std::cout << "EOVRNDelete: " << (deleted ? "TRUE" : "FALSE") << std::endl;
     if (!deleted) {
         std::cout << "aspect " << aspectId << " kept" << std::endl;
-        return 1;
+        return kFalse;
     }
     project.Database().RemoveAspect(aspectId);
     std::cout << "aspect " << aspectId << " deleted" << std::endl;
-    return 0;
+    return kTrue;
 }
 
 } // namespace
 
 void AddAspectDeleteCommand(CLI::App& aspect, CommandContext& context) {
-    auto* remove = aspect.add_subcommand(
-        "delete", "the host deletes aspect ASPECT_ID: EOVRNDelete, and the aspect goes from the "
-                  "host when it answers TRUE; the object stays");
+    auto* remove = WithExample(
+        aspect.add_subcommand("delete", "delete aspect ASPECT_ID as the host does: "
+                                        "EOVRNDelete, and the host's aspect goes on TRUE"),
+        "orvani aspect delete 5",
+        "The engineering object and its other aspects stay. On FALSE the aspect is kept and "
+        "orvani exits with 1.");
     auto aspectId = std::make_shared<TwLong>(0);
     remove->add_option("ASPECT_ID", *aspectId, "the aspect's id (orvani host aspects)")->required();
     remove->callback([&context, aspectId] { context.exitCode = DeleteAspect(context, *aspectId); });

@@ -1,7 +1,11 @@
 // Commands.h - orvani's commands. Each group adds its subcommands to the command
-// line; a command's callback leaves the process's exit code in the context.
+// line; a command's callback leaves the process's exit code in the context or throws
+// one of the errors of ExitCodes.h.
 #pragma once
 
+#include "ExitCodes.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,14 +13,11 @@ namespace CLI {
 class App;
 }
 
-// The exit codes: the call's result TRUE or FALSE, or a mistake on the command line.
-inline constexpr int kTrue = 0;
-inline constexpr int kFalse = 1;
-inline constexpr int kUsage = 2;
-
 struct CommandContext {
     std::string suiteOption;   // --suite, else ORVANI_SUITE
-    std::string projectOption; // --project, else the project created last
+    std::string projectOption; // --project, else the suite's current project
+    // --yes: from now on every question of the command line is answered Yes.
+    std::function<void()> answerYes = [] {};
     int exitCode = 0;
 };
 
@@ -28,6 +29,10 @@ void AddProjectCommands(CLI::App& app, CommandContext& context);
 void AddAspectDeleteCommand(CLI::App& aspect, CommandContext& context);
 // project delete, project import: added to the "project" command
 void AddProjectLifecycleCommands(CLI::App& project, CommandContext& context);
+// project check [--repair]: added to the "project" command
+void AddProjectCheckCommand(CLI::App& project, CommandContext& context);
+// project list, project use: added to the "project" command
+void AddProjectListCommands(CLI::App& project, CommandContext& context);
 // export, import: the host's export and object import of Varnel's aspects
 void AddExportCommands(CLI::App& app, CommandContext& context);
 // copy: an engineering object with its aspects, in the project or from a library
@@ -45,7 +50,12 @@ void AddDragCommand(CLI::App& app, CommandContext& context);
 // demo
 void AddDemoCommand(CLI::App& app, CommandContext& context);
 
+// A command's help: its one-line purpose is its description; below its options
+// stand the example (one command line or several, a line each) and the notes, a
+// paragraph. Returns `command`.
+CLI::App* WithExample(CLI::App* command, const std::string& example, const std::string& notes = "");
+
 int RunSetup(const std::string& folder, const std::string& password);
 
 // Parses one command line (without the program's name) and runs it; the exit code.
-int RunCommandLine(std::vector<std::string> arguments);
+int RunCommandLine(const std::vector<std::string>& arguments);

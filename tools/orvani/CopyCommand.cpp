@@ -45,14 +45,20 @@ int CopyObject(const CommandContext& context, const CopyOptions& options) {
     const Suite suite(Suite::Locate(context.suiteOption));
     suite.Enter();
     HostProject project(context);
-    const bool fromLibrary = !options.library.empty() && options.library != project.Name();
+    AnnounceProject(suite, project.Name());
+    const std::string library =
+        options.library.empty() ? project.Name() : SessionProject(suite, options.library);
+    const bool fromLibrary = library != project.Name();
     CommandContext sourceContext = context;
-    sourceContext.projectOption = fromLibrary ? options.library : project.Name();
+    sourceContext.projectOption = library;
     const HostProject sourceProject(sourceContext);
     const tarnway::ObjectRow source = sourceProject.Object(options.source);
-    if (options.name.empty() || project.HasObject(options.name)) {
-        throw UsageError("project " + project.Name() +
-                         " already has an engineering object named '" + options.name + "'");
+    if (options.name.empty()) {
+        throw UsageError("the copy needs a name");
+    }
+    if (project.HasObject(options.name)) {
+        throw Refusal("project " + project.Name() + " already has an engineering object named '" +
+                      options.name + "'");
     }
 
     tarnway::HostDatabase& db = project.Database();
@@ -84,7 +90,7 @@ int CopyObject(const CommandContext& context, const CopyOptions& options) {
                                               "EOID:=" + std::to_string(objectId)};
         if (fromLibrary) {
             arguments.push_back("LIB_CONNECTSTRING=" + suite.Settings().hostDatabase);
-            arguments.push_back("LIB_PROJ=" + options.library);
+            arguments.push_back("LIB_PROJ=" + library);
         }
         const bool copied = caller.Call("EOVRNDUPLICATE", arguments);
         std::cout << "EOVRNDuplicate (" << type << " " << aspect.id << " -> " << aspectId
@@ -100,16 +106,19 @@ int CopyObject(const CommandContext& context, const CopyOptions& options) {
         all = all && copied;
     }
     caller.EndSession();
-    return all ? 0 : 1;
+    return all ? kTrue : kFalse;
 }
 
 } // namespace
 
 void AddCopyCommand(CLI::App& app, CommandContext& context) {
-    auto* copy = app.add_subcommand(
-        "copy", "the host copies engineering object SOURCE as NAME into the session's project, "
-                "with an aspect for each of its Varnel aspects, and calls EOVRNDuplicate for "
-                "each; aspects the aspect system did not take on are removed again");
+    auto* copy = WithExample(
+        app.add_subcommand("copy", "copy engineering object SOURCE as NAME into the current "
+                                   "project, with its Varnel aspects (EOVRNDuplicate)"),
+        "orvani copy PUMP FEED\norvani copy PUMP FEED --from LIB",
+        "The host makes object NAME, gives it one new aspect for each Varnel aspect of SOURCE "
+        "and calls EOVRNDuplicate for each; an aspect the library did not take on is removed "
+        "again, and orvani exits with 1.");
     auto options = std::make_shared<CopyOptions>();
     copy->add_option("SOURCE", options->source, "the object to copy (its Customer ID name)")
         ->required();

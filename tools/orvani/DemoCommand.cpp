@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "ProjectMap.h"
+#include "ShellWords.h"
 #include "Suite.h"
 #include "platform/Environment.h"
 #include "platform/File.h"
@@ -10,9 +11,12 @@
 #include "tarnway/HostDatabase.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -20,47 +24,79 @@ void Step(const std::string& text) {
     std::cout << "\n== " << text << "\n";
 }
 
-// Shows the command line, then runs it; the exit code.
+// Shows the command line as a shell takes it, then runs it; the exit code, also shown
+// when it is not 0. The suite is the one ORVANI_SUITE names (the tour exports it
+// first), so that the lines shown can be pasted into a shell as they are.
 int Run(const std::string& suite, const std::vector<std::string>& arguments) {
     std::cout << "\n$ orvani";
     for (const auto& argument : arguments) {
-        std::cout << ' '
-                  << (argument.find(' ') == std::string::npos ? argument : "\"" + argument + "\"");
+        std::cout << ' ' << QuoteShellWord(argument);
     }
     std::cout << std::endl;
     std::vector<std::string> line = {"--suite", suite};
     line.insert(line.end(), arguments.begin(), arguments.end());
-    return RunCommandLine(line);
+    const int exitCode = RunCommandLine(line);
+    if (exitCode != 0) {
+        std::cout << "(exit code " << exitCode << ")" << std::endl;
+    }
+    return exitCode;
 }
 
-// Every file below `folder`, one per line, named from `folder` on.
-void ListFiles(const std::string& folder, const std::string& shown) {
+// A step a person does in a shell, not with orvani: shown as the shell line that does
+// it, and done here the same way.
+void Shell(const std::string& line) {
+    std::cout << "\n$ " << line << std::endl;
+}
+
+void CollectFiles(const std::string& folder, const std::string& shown,
+                  std::vector<std::string>& files) {
     for (const auto& name : platform::FindFiles(folder + "\\*")) {
         const std::string path = folder + platform::kPathSeparator + name;
         if (platform::DirectoryExists(path)) {
-            ListFiles(path, shown + name + "/");
+            CollectFiles(path, shown + name + "/", files);
         } else {
-            std::cout << "  " << shown << name << "\n";
+            files.push_back(shown + name);
         }
     }
 }
 
+// Every file below `folder`, one per line, named from `folder` on, as
+// `(cd FOLDER && find . -type f | LC_ALL=C sort)` lists them.
+void ListFiles(const std::string& folder) {
+    Shell("(cd " + QuoteShellWord(folder) + " && find . -type f | LC_ALL=C sort)");
+    std::vector<std::string> files;
+    CollectFiles(folder, "./", files);
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::cout << file << "\n";
+    }
+}
+
+// A file as `cat` shows it.
+void ShowFile(const std::string& path) {
+    Shell("cat " + QuoteShellWord(path));
+    const auto content = platform::ReadWholeFile(path);
+    std::cout << std::string(content.begin(), content.end());
+}
+
+// How many command/view pairs each aspect type registered, as the shell counts them.
 void ShowRegistrations(const SuiteSettings& settings) {
+    Shell(
+        "orvani host registrations --format tsv | tail -n +2 | cut -f1 | LC_ALL=C sort | uniq -c");
     const auto host = tarnway::HostDatabase::Open(settings.hostDatabase);
     std::map<TwLong, std::string> typeNames;
     for (const auto& type : host.AspectTypes()) {
-        typeNames[type.id] = type.presentation;
+        typeNames[type.id] = type.typeName;
     }
     std::map<std::string, int> counts;
-    std::size_t total = 0;
     for (const auto& registration : host.Registrations()) {
         ++counts[typeNames[registration.aspectTypeId]];
-        ++total;
     }
     for (const auto& [type, count] : counts) {
-        std::cout << "  " << type << ": " << count << "\n";
+        char line[64];
+        std::snprintf(line, sizeof line, "%7d ", count);
+        std::cout << line << type << "\n";
     }
-    std::cout << "  in all: " << total << "\n";
 }
 
 // The first object of a Varnel type (1 nodes, 2 circuits) the project's mapping file
@@ -99,16 +135,17 @@ void RunUpdateParameter(const std::string& where, const Suite& suite, const std:
 
     // The log goes to the suite, where the tour shows it.
     const std::string temp = where + platform::kPathSeparator + "temp";
+    Shell("mkdir -p " + QuoteShellWord(temp) + " && export TEMP=" + QuoteShellWord(temp));
     platform::CreateDirectories(temp);
     platform::SetEnvironment("TEMP", temp);
     Step("Update Parameter on circuit " + circuit.name +
          ": each reference symbol of its type-circuit instances gets its value from the host");
     Run(where,
         {"call", "EOVRNUpdateParameter", "ASPTYPEID:=" + std::to_string(circuit.aspectTypeId),
-         "ASPINSTID:=" + aspect, "VIEWNAME=FUNCTION_CHART"});
-    Step("The parameter log it wrote, " + temp + platform::kPathSeparator + "parqdl.log");
-    const auto log = platform::ReadWholeFile(temp + platform::kPathSeparator + "parqdl.log");
-    std::cout << std::string(log.begin(), log.end()) << "\n";
+         "ASPINSTID:=" + aspect, "VIEWNAME=FUNCTION_CHART", "--yes"});
+    const std::string log = temp + platform::kPathSeparator + "parqdl.log";
+    Step("The parameter log it wrote, " + log);
+    ShowFile(log);
     Step("The values now in the chart of circuit " + circuit.name);
     Run(where, {"chart", "show", "circuit", circuit.name});
 }
@@ -122,6 +159,11 @@ MappedObject Mapped(const SuiteSettings& settings, const std::string& project,
         }
     }
     return {};
+}
+
+// The node chart as a picture in the suite's folder, named for the step.
+void DrawNodeChart(const std::string& where, const std::string& node, const std::string& step) {
+    Run(where, {"chart", "draw", "node", node, "-o", where + platform::kPathSeparator + node + "-" + step + ".svg"});
 }
 
 // Generate DB on a DB section with two DB elements: the nodes' and the section's
@@ -162,21 +204,25 @@ void RunGenerateDB(const std::string& where, const Suite& suite, const std::stri
                                   "ASPINSTID:=" + id(section), "VIEWNAME=NODE_FUNCTION_CHART"};
     Step("Generate DB on DATA: one DB type circuit instance per DB element in the chart of " +
          node.name + ", named and valued from the host, and recorded in the map");
-    Run(where, {"call", "EOVRNGenerateDB", aspect[0], aspect[1], aspect[2]});
+    Run(where, {"call", "EOVRNGenerateDB", aspect[0], aspect[1], aspect[2], "--yes"});
     Run(where, {"chart", "show", "node", node.name});
+    DrawNodeChart(where, node.name, "after-generate-db");
     Run(where, {"map", "show"});
     Step("Initialize on DATA takes the instances out of the chart and clears the records");
-    Run(where, {"call", "EOVRNInitialize", aspect[0], aspect[1], aspect[2]});
+    Run(where, {"call", "EOVRNInitialize", aspect[0], aspect[1], aspect[2], "--yes"});
     Run(where, {"chart", "show", "node", node.name});
 }
 
 int RunDemo(const std::string& folder) {
     const std::string where =
-        folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") + platform::kPathSeparator + "suite" : folder;
-    Step("Lay out an installation: environment folder, host database, project root");
+        folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") + platform::kPathSeparator + "suite"
+                       : folder;
+    Step("Lay out an installation: environment folder, host database, project root; "
+         "the commands after it find it through ORVANI_SUITE");
     if (Run(where, {"setup", where}) != 0) {
         return 1;
     }
+    Shell("export ORVANI_SUITE=" + QuoteShellWord(where));
     const std::string project = "PLANT";
     Step("Make project " + project +
          ": the host's project and object, the aspect types and "
@@ -195,6 +241,8 @@ int RunDemo(const std::string& folder) {
     Step("A node with a generated name: GenerateNodeName 1 and LastNodeNumber 6 in " + project +
          ".INI");
     const std::string options = projectFolder + platform::kPathSeparator + project + ".INI";
+    Shell("printf '[EOOptions]\\nGenerateNodeName=1\\n[EOGenerateName]\\nLastNodeNumber=6\\n' >> " +
+          QuoteShellWord(options));
     WritePrivateProfileStringA("EOOptions", "GenerateNodeName", "1", options.c_str());
     WritePrivateProfileStringA("EOGenerateName", "LastNodeNumber", "6", options.c_str());
     Run(where, {"aspect", "add", "PUMP", "Node Control Software", "--desc", "pump control"});
@@ -205,11 +253,15 @@ int RunDemo(const std::string& folder) {
     Run(where, {"aspect", "add", "TANK", "Type Circuit", "--desc", "level control"});
 
     Step("A node imported with its attributes and data files");
-    const std::string data = where + platform::kPathSeparator + "import/DOSER";
+    const std::string data = where + platform::kPathSeparator + "import" + platform::kPathSeparator + "DOSER";
+    Shell("mkdir -p " + QuoteShellWord(data) +
+          " && for f in DOSER.aax DOSER.TIX DOSER.bax DOSER.CFX; do printf data > " +
+          QuoteShellWord(data) + "/$f; done");
     platform::CreateDirectories(data);
     for (const char* file : {"DOSER.aax", "DOSER.TIX", "DOSER.bax", "DOSER.CFX"}) {
         platform::ReplaceFileContent(data + platform::kPathSeparator + file, "data", 4);
     }
+    Shell("sed -i 's/^GenerateNodeName=1/GenerateNodeName=0/' " + QuoteShellWord(options));
     WritePrivateProfileStringA("EOOptions", "GenerateNodeName", "0", options.c_str());
     Run(where, {"aspect", "add", "DOSER", "Node Control Software", "--desc", "dosing", "--attr",
                 "Name=DOSER", "--attr", "NetNode=3,12", "--attr", "BusStation=1", "--attr",
@@ -233,6 +285,22 @@ int RunDemo(const std::string& folder) {
     Step("Quendal: the circuit placed in the chart of node " + node.name + " at PC program 3");
     Run(where, {"chart", "locate", node.name, "CONVEYOR", "PC3", "--name", "K1_Belt"});
     Run(where, {"chart", "show", "node", node.name});
+    DrawNodeChart(where, node.name, "after-locate");
+
+    Step("Two circuits dragged from the host onto the chart of node " + node.name +
+         " at x = 150, PC program 2: the first at PC2, the next at PC2.1 in sequence");
+    for (const auto& [object, description, customer, designation] :
+         {std::tuple{"VALVE", "Valve", "K2", "A2"}, std::tuple{"MIXER", "Mixer", "K3", "A3"}}) {
+        Run(where, {"host", "object", "add", object, "--parent", project});
+        Run(where, {"aspect", "add", object, "Circuit", "--desc", description, "--prefix", "=",
+                    "--relrefdes", designation});
+        Run(where, {"host", "customerid", "add", object, "--name", customer, "--prefix", "=",
+                    "--relrefdes", designation});
+        Run(where, {"chart", "define", object, "--circuit", "finstance="});
+    }
+    Run(where, {"drag", "--node", node.name, "--at", "150,40", "VALVE", "MIXER"});
+    Run(where, {"chart", "show", "node", node.name});
+    DrawNodeChart(where, node.name, "after-drag");
 
     const std::string aspect[] = {"ASPTYPEID:=" + std::to_string(node.aspectTypeId),
                                   "ASPINSTID:=" + std::to_string(node.aspectId)};
@@ -240,8 +308,7 @@ int RunDemo(const std::string& folder) {
     Run(where, {"call", "EOVRNPrint", aspect[0], aspect[1], "VIEWNAME=DOCUMENTS"});
     const std::string printouts = suite.Settings().environment + platform::kPathSeparator + "printouts.txt";
     if (platform::FileExists(printouts)) {
-        const auto printed = platform::ReadWholeFile(printouts);
-        std::cout << std::string(printed.begin(), printed.end());
+        ShowFile(printouts);
     }
     Step("The host opens the function chart of node " + node.name +
          ": Varnel shows it and the library takes drops on it;\n   "
@@ -256,7 +323,7 @@ int RunDemo(const std::string& folder) {
     Run(where, {"map", "show"});
 
     Step("The files in the project tree");
-    ListFiles(projectFolder, "");
+    ListFiles(projectFolder);
 
     Step("The host's command/view registrations per aspect type");
     ShowRegistrations(suite.Settings());
@@ -268,7 +335,7 @@ int RunDemo(const std::string& folder) {
     for (const char* type : exportedTypes) {
         Run(where, {"--project", project, "export", type, exportFolder});
     }
-    ListFiles(exportFolder, "export/");
+    ListFiles(exportFolder);
 
     const std::string copy = "PLANT2";
     Step("Re-import into a new project " + copy +
@@ -279,17 +346,24 @@ int RunDemo(const std::string& folder) {
         Run(where, {"--project", copy, "import", exportFolder + platform::kPathSeparator + type + ".csv"});
     }
     Run(where, {"--project", copy, "map", "show"});
-    ListFiles(suite.Settings().projectRoot + platform::kPathSeparator + copy, copy + "/");
+    ListFiles(suite.Settings().projectRoot + platform::kPathSeparator + copy);
 
-    std::cout << "\nThe suite stays in " << where << "; look around with\n  orvani --suite "
-              << where << " host aspects\n  orvani --suite " << where << " map show\n";
+    std::cout << "\nThe suite stays in " << where
+              << "; look around with\n  export ORVANI_SUITE=" << QuoteShellWord(where)
+              << "\n  orvani project list\n  orvani host aspects\n"
+              << "  orvani map show\n";
     return 0;
 }
 
 } // namespace
 
 void AddDemoCommand(CLI::App& app, CommandContext& context) {
-    auto* demo = app.add_subcommand("demo", "a tour of the system in a fresh suite");
+    auto* demo = WithExample(
+        app.add_subcommand("demo", "a tour of the system in a fresh suite"),
+        "orvani demo\norvani demo /tmp/tour",
+        "Each step shows the command line that does it, as a shell takes it: paste the lines "
+        "that begin with $ into a shell to do the tour yourself. A command that does not exit "
+        "with 0 is followed by its exit code.");
     auto folder = std::make_shared<std::string>();
     demo->add_option("DIR", *folder,
                      "where to lay out the suite (default: a new temporary folder)");

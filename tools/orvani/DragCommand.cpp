@@ -9,6 +9,7 @@
 #include "HostAspects.h"
 #include "HostCaller.h"
 #include "HostProject.h"
+#include "NotDoneWatch.h"
 #include "ProjectMap.h"
 #include "Suite.h"
 #include "charts/TransferInfoBlock.h"
@@ -20,6 +21,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -95,12 +97,14 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
     const Suite suite(Suite::Locate(context.suiteOption));
     suite.Enter();
     HostProject project(context);
+    AnnounceProject(suite, project.Name());
     const CMapList map = ReadProjectMap(suite.Settings(), project.Name());
     const auto node = std::find_if(map.begin(), map.end(), [&](const auto& record) {
         return record->m_lAspTypeNo == 1 && record->m_strName == arguments.node;
     });
     if (node == map.end()) {
-        throw UsageError("project " + project.Name() + " has no node " + arguments.node);
+        throw Refusal("project " + project.Name() + " has no node " + arguments.node +
+                      " (its Varnel names: orvani map show)");
     }
     std::vector<std::pair<std::string, TwLong>> dragged;
     for (const std::string& name : arguments.objects) {
@@ -131,9 +135,15 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
     // Said before the drag: the boxes of the drop come while it runs.
     std::cout << "drag enters " << title << " at " << at.x << "," << at.y << " with key state "
               << keyState << std::endl;
-    const platform::DragOutcome outcome = platform::DragOverWindow(
-        chart, data, keyState, at,
-        arguments.leave ? platform::DragEnd::leave : platform::DragEnd::drop);
+    std::optional<unsigned> notDone;
+    platform::DragOutcome outcome;
+    {
+        const NotDoneWatch watch;
+        outcome = platform::DragOverWindow(chart, data, keyState, at,
+                                           arguments.leave ? platform::DragEnd::leave
+                                                           : platform::DragEnd::drop);
+        notDone = watch.NotDone();
+    }
     caller.EndSession();
     if (!outcome.targetFound) {
         std::cout << "the chart window has no drop target\n";
@@ -146,6 +156,10 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
         return arguments.leave && outcome.overEffect != platform::kDropEffectNone ? kTrue : kFalse;
     }
     std::cout << "OnDrop: " << (outcome.dropResult ? "TRUE" : "FALSE") << "\n";
+    if (outcome.dropResult && notDone) {
+        std::cout << "but nothing was inserted (message #" << *notDone << ")\n";
+        return kFalse;
+    }
     return outcome.dropResult ? kTrue : kFalse;
 }
 
@@ -153,16 +167,19 @@ int Drag(const CommandContext& context, const DragArguments& arguments) {
 
 void AddDragCommand(CLI::App& app, CommandContext& context) {
     auto arguments = std::make_shared<DragArguments>();
-    auto* drag = app.add_subcommand(
-        "drag", "drag host objects (by name) from the structure tree onto the function chart of "
-                "a node, as the host does: the chart is opened, the drag enters it at X,Y, moves "
-                "over it and is dropped (or taken away with --leave)");
+    auto* drag = WithExample(
+        app.add_subcommand("drag", "drag host objects from the structure tree onto the function "
+                                   "chart of a node, as a person does in the host"),
+        "orvani drag --node PUMP --at 150,40 BELT FAN MIXER",
+        "The chart is opened (EOVRNOpen, view NODE_FUNCTION_CHART), the drag enters it at X,Y "
+        "with the keys held, moves over it and is dropped (or taken away with --leave). "
+        "Quendal makes each PC program a column 100 points wide: x = 150 is PC2.");
     drag->add_option("--node", arguments->node, "the node whose chart is opened")->required();
     drag->add_option("--at", arguments->at, "the point of the chart, X,Y")->required();
     drag->add_flag("--shift", arguments->shift, "hold the shift key");
     drag->add_flag("--ctrl", arguments->control, "hold the control key");
     drag->add_flag("--leave", arguments->leave, "take the drag away instead of dropping it");
-    drag->add_option("objects", arguments->objects, "the dragged objects")->required();
+    drag->add_option("OBJECT", arguments->objects, "the dragged objects, by name")->required();
     drag->callback([&context, arguments] {
         try {
             context.exitCode = Drag(context, *arguments);

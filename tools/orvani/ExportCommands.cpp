@@ -8,6 +8,7 @@
 #include "HostAspects.h"
 #include "HostCaller.h"
 #include "HostProject.h"
+#include "Progress.h"
 #include "Suite.h"
 #include "export/CsvLine.h"
 #include "platform/Environment.h"
@@ -55,22 +56,36 @@ struct ExportOptions {
     std::optional<int> cancelAfter;
 };
 
-int ExportAspects(const CommandContext& context, const ExportOptions& options) {
-    if (!IsVarnelAspectType(options.type)) {
-        throw UsageError("\"" + options.type + "\" is not an aspect type of Varnel");
+// The export's progress line: the export polls the host's export module after each
+// line it writes, and the module tells the host.
+std::vector<std::string> g_exportedNames;
+Progress* g_exportProgress = nullptr;
+
+void ShowExportProgress(long polls) {
+    // The first poll follows the header line; each later one an object's line.
+    const std::size_t done = polls > 1 ? static_cast<std::size_t>(polls - 1) : 0;
+    if (g_exportProgress != nullptr) {
+        g_exportProgress->Show(done, done > 0 && done <= g_exportedNames.size()
+                                         ? g_exportedNames[done - 1]
+                                         : std::string());
     }
+}
+
+int ExportAspects(const CommandContext& context, ExportOptions options) {
+    options.type = VarnelAspectType(options.type);
     const Suite suite(Suite::Locate(context.suiteOption));
     suite.Enter();
     HostProject project(context);
+    AnnounceProject(suite, project.Name());
     const tarnway::HostDatabase& db = project.Database();
     const TwLong typeId = AspectTypeId(db, options.type);
     if (typeId == 0) {
-        throw UsageError("the host has no aspect type \"" + options.type +
-                         "\" yet: create the project first");
+        throw Refusal("the host has no aspect type \"" + options.type +
+                      "\" yet: create the project first");
     }
     const std::string folder = Absolute(options.folder);
     if (!platform::CreateDirectories(folder)) {
-        throw std::runtime_error("cannot create the export folder " + folder);
+        throw EnvironmentError("cannot create the export folder " + folder);
     }
     std::map<TwLong, std::string> objectNames;
     for (const auto& object : db.Objects(project.Id())) {
@@ -78,15 +93,18 @@ int ExportAspects(const CommandContext& context, const ExportOptions& options) {
     }
     std::string ids =
         IdLine({"EOName", "EONameCategory", "AspectDescription", "Number", "AspInstId"});
+    g_exportedNames.clear();
     for (const auto& aspect : db.Aspects(project.Id())) {
         if (aspect.typeId == typeId) {
             ids += IdLine({objectNames[aspect.objectId], "Customer ID", aspect.description,
                            std::to_string(aspect.objectId), std::to_string(aspect.id)});
+            g_exportedNames.push_back(objectNames[aspect.objectId]);
         }
     }
     const std::string idFile = folder + platform::kPathSeparator + options.type + ".ids";
     platform::ReplaceFileContent(idFile, ids.data(), ids.size());
 
+    long errors = 0;
     // The host's export module is loaded while it exports; the library polls it.
     if (options.cancelAfter) {
         platform::SetEnvironment("ORVANI_CANCEL_AFTER", std::to_string(*options.cancelAfter));
@@ -94,22 +112,45 @@ int ExportAspects(const CommandContext& context, const ExportOptions& options) {
     const std::string module = platform::ExecutableFolder() + platform::kPathSeparator + "Imp.dll";
     HMODULE imp = LoadLibraryA(module.c_str());
     if (imp == nullptr) {
-        throw std::runtime_error("cannot load the host's export module " + module + ": " +
-                                 platform::LastModuleError());
+        throw EnvironmentError("cannot load the host's export module " + module + ": " +
+                               platform::LastModuleError());
     }
-    HostCaller caller(suite, project.Name());
-    const bool exported = caller.Call(
-        "EOVRNExportObjects", {"ASPSYS_FOLDER=" + folder + "\\EOVRN", "EXPORT_FOLDER=" + folder,
-                               "ASPTYPEPRES=" + options.type, "EXPORT_TYPE=ASPECTS",
-                               "ASPTYPEID:=" + std::to_string(typeId),
-                               "EXPORT_CONFIG=", "EXPORT_OBJECTS=", "ID_FILE=" + idFile});
-    caller.EndSession();
+    using WatchFunction = void(void (*)(long));
+    auto* watch = reinterpret_cast<WatchFunction*>(GetProcAddress(imp, "ImpWatchExport"));
+    bool exported = false;
+    {
+        Progress progress("export " + options.type, g_exportedNames.size());
+        g_exportProgress = &progress;
+        if (watch != nullptr) {
+            watch(ShowExportProgress);
+        }
+        HostCaller caller(suite, project.Name());
+        exported = caller.Call("EOVRNExportObjects",
+                               {"ASPSYS_FOLDER=" + folder + "\\EOVRN", "EXPORT_FOLDER=" + folder,
+                                "ASPTYPEPRES=" + options.type, "EXPORT_TYPE=ASPECTS",
+                                "ASPTYPEID:=" + std::to_string(typeId),
+                                "EXPORT_CONFIG=", "EXPORT_OBJECTS=", "ID_FILE=" + idFile});
+        caller.EndSession();
+        if (watch != nullptr) {
+            watch(nullptr);
+        }
+        g_exportProgress = nullptr;
+        if (exported) {
+            errors = caller.ResultLong("ERROR_COUNT");
+        }
+    }
     FreeLibrary(imp);
     std::cout << "EOVRNExportObjects: " << (exported ? "TRUE" : "FALSE") << std::endl;
-    if (exported) {
-        std::cout << folder << platform::kPathSeparator << options.type << ".csv\n";
+    if (!exported) {
+        return kFalse;
     }
-    return exported ? 0 : 1;
+    std::cout << folder << platform::kPathSeparator << options.type << ".csv\n";
+    if (errors > 0) {
+        std::cout << errors << " of " << g_exportedNames.size()
+                  << " aspects not exported (the reasons above, from the library)\n";
+        return kPartly;
+    }
+    return kTrue;
 }
 
 // The attributes of an import line; the export's data folder ".\" lies in the
@@ -138,6 +179,10 @@ int ImportAspects(const CommandContext& context, const std::string& file) {
     HostProject project(context);
     tarnway::HostDatabase& db = project.Database();
     const std::string path = Absolute(file);
+    if (!platform::FileExists(path) || platform::DirectoryExists(path)) {
+        throw EnvironmentError("no import file " + path);
+    }
+    AnnounceProject(suite, project.Name());
     const std::vector<CsvRecord> records = ReadCsvRecords(platform::ReadWholeFile(path));
     std::map<std::string, std::size_t> columns;
     if (!records.empty()) {
@@ -147,18 +192,21 @@ int ImportAspects(const CommandContext& context, const std::string& file) {
     }
     for (const char* required : {"EOName", "AspectSystem", "AspectType", "AspectDescription"}) {
         if (columns.count(required) == 0) {
-            std::cout << path << " is no object import file: it has no column " << required << "\n";
-            return 1;
+            throw EnvironmentError(path + " is no object import file: it has no column " +
+                                   required);
         }
     }
     const std::string aspectSystemFolder = FolderOf(path) + "\\EOVRN";
     HostCaller caller(suite, project.Name());
     int failed = 0;
     int made = 0;
+    Progress progress("import", records.size() - 1);
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
         const auto field = [&](const char* name) { return record.fields[columns[name]]; };
-        const std::string where = "line " + std::to_string(record.lineNumber) + ": ";
+        const bool complete = record.fields.size() == records[0].fields.size();
+        const std::string line = std::to_string(record.lineNumber);
+        progress.Show(r - 1, complete ? field("EOName") : std::string());
         std::string problem;
         if (record.fields.size() != records[0].fields.size()) {
             problem = std::to_string(record.fields.size()) + " fields, the header has " +
@@ -172,7 +220,10 @@ int ImportAspects(const CommandContext& context, const std::string& file) {
             problem = "no EOName";
         }
         if (!problem.empty()) {
-            std::cout << where << "not imported: " << problem << "\n";
+            ClearProgressLine();
+            std::cout << path << ":" << line << ": "
+                      << (complete && !field("EOName").empty() ? field("EOName") + " " : "")
+                      << "not imported: " << problem << "\n";
             ++failed;
             continue;
         }
@@ -184,24 +235,37 @@ int ImportAspects(const CommandContext& context, const std::string& file) {
             db, caller, project.Id(),
             {AspectTypeId(db, field("AspectType")), objectId, "", "", field("AspectDescription")},
             Attributes(columns, record.fields, aspectSystemFolder));
-        std::cout << where << eoName << " (" << field("AspectType") << "): aspect " << aspect.id
-                  << (aspect.created ? "" : " removed again") << std::endl;
+        ClearProgressLine();
+        if (aspect.created) {
+            std::cout << "line " << line << ": " << eoName << " (" << field("AspectType")
+                      << "): aspect " << aspect.id << std::endl;
+        } else {
+            std::cout << path << ":" << line << ": " << eoName << " (" << field("AspectType")
+                      << "): aspect " << aspect.id << " removed again" << std::endl;
+        }
         aspect.created ? ++made : ++failed;
     }
     caller.EndSession();
+    ClearProgressLine();
     std::cout << made << " aspects imported, " << failed << " lines not imported\n";
-    return failed == 0 ? 0 : 1;
+    return failed == 0 ? kTrue : kPartly;
 }
 
 } // namespace
 
 void AddExportCommands(CLI::App& app, CommandContext& context) {
-    auto* exportCommand = app.add_subcommand(
-        "export", "the host exports the session project's aspects of TYPE into DIR: the ID "
-                  "file, then EOVRNExportObjects, which writes TYPE.csv and the help project "
-                  "DIR/EOVRN");
+    auto* exportCommand = WithExample(
+        app.add_subcommand("export", "export the current project's aspects of TYPE into DIR, as "
+                                     "the host's project export does"),
+        "orvani export Circuit /tmp/export",
+        "The host writes the ID file DIR/TYPE.ids and calls EOVRNExportObjects, which writes "
+        "DIR/TYPE.csv and copies each object into the help project DIR/EOVRN; its counts and "
+        "errors come back in the host's report (standard error). Exit code 4 when the library "
+        "left out aspects.");
     auto options = std::make_shared<ExportOptions>();
-    exportCommand->add_option("TYPE", options->type, "the aspect type, as the host presents it")
+    exportCommand
+        ->add_option("TYPE", options->type,
+                     "the aspect type: Node Control Software, Circuit, Type Circuit, ...")
         ->required();
     exportCommand->add_option("DIR", options->folder, "the export folder")->required();
     exportCommand->add_option("--cancel-after", options->cancelAfter,
@@ -209,9 +273,14 @@ void AddExportCommands(CLI::App& app, CommandContext& context) {
     exportCommand->callback(
         [&context, options] { context.exitCode = ExportAspects(context, *options); });
 
-    auto* importCommand = app.add_subcommand(
-        "import", "the host imports an exported CSV file into the session project: one aspect "
-                  "per line, EOVRNCreate with the line's columns as attributes");
+    auto* importCommand = WithExample(
+        app.add_subcommand("import", "import an exported CSV file into the current project, as "
+                                     "the host's object import does"),
+        "orvani --project PLANT2 import /tmp/export/Circuit.csv",
+        "One aspect a line: the host makes the object when the project has none of that name, "
+        "adds the aspect and calls EOVRNCreate with the line's columns as attributes. A line "
+        "that cannot be imported is named (FILE:LINE) with its reason, and the rest go on; "
+        "exit code 4 when any line was left out.");
     auto file = std::make_shared<std::string>();
     importCommand->add_option("FILE", *file, "the CSV file an export wrote")->required();
     importCommand->callback([&context, file] { context.exitCode = ImportAspects(context, *file); });

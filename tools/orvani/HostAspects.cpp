@@ -1,6 +1,8 @@
 // HostAspects.cpp - Varnel's aspect types in the host and the making of an aspect.
 #include "HostAspects.h"
 
+#include "platform/AsciiText.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -14,7 +16,26 @@ constexpr const char* kAspectTypes[] = {"Project TMX Defaults",
                                         "DBSection",
                                         "DBElement"};
 
+// The form in which the host compares aspect type names.
+std::string TypeNameKey(const std::string& name) {
+    std::string key = platform::AsciiUpperCase(name);
+    std::replace(key.begin(), key.end(), '_', ' ');
+    return key;
+}
+
 } // namespace
+
+std::string VarnelAspectType(const std::string& given) {
+    std::string names;
+    for (const char* type : kAspectTypes) {
+        if (TypeNameKey(type) == TypeNameKey(given)) {
+            return type;
+        }
+        names += std::string(names.empty() ? "" : ", ") + "\"" + type + "\"";
+    }
+    throw UsageError("\"" + given +
+                     "\" is not an aspect type of Varnel; its aspect types: " + names);
+}
 
 bool IsVarnelAspectType(const std::string& presentation) {
     return std::find(std::begin(kAspectTypes), std::end(kAspectTypes), presentation) !=

@@ -10,6 +10,11 @@
 
 // Whether `presentation` names one of Varnel's aspect types ("Circuit", ...).
 bool IsVarnelAspectType(const std::string& presentation);
+// The presentation of the Varnel aspect type that `given` names as the host matches
+// aspect type names: its presentation or its type name, without regard to case, a
+// blank and an underscore alike ("circuit", "TYPE_CIRCUIT", "type circuit"). A
+// UsageError that lists the six when it names none.
+std::string VarnelAspectType(const std::string& given);
 
 // The host's aspect type of the Varnel aspect system presented as `presentation`; 0
 // when the host has none (no project registered the types yet).

@@ -3,10 +3,15 @@
 
 #include "ExportKinds.h"
 #include "HostParams.h"
+#include "NotDoneWatch.h"
+#include "Progress.h"
+#include "Suggestions.h"
 #include "platform/ModuleImage.h"
 #include "tarnway/HostReport.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -20,9 +25,29 @@ using ResultFunction = int PLATFORM_STDCALL(std::uintptr_t, TwParamList, TwParam
 using ImportFunction = int PLATFORM_STDCALL(std::uintptr_t, std::uintptr_t, TwParamList);
 using UnusedFunction = int PLATFORM_STDCALL(std::uintptr_t, std::uintptr_t, std::uintptr_t);
 
-void PrintResultList(const TwList& result) {
-    for (const auto& line : result.Describe()) {
-        std::cout << "result: " << line << "\n";
+// One line per entry; a record of the list ("LIST" = "{" ... "LIST" = "}") on one
+// line, in braces.
+void PrintResultList(const std::vector<std::string>& result) {
+    if (!result.empty()) {
+        ClearProgressLine();
+    }
+    std::string record;
+    bool inRecord = false;
+    for (const auto& entry : result) {
+        if (entry == "LIST={") {
+            inRecord = true;
+            record.clear();
+        } else if (entry == "LIST=}" && inRecord) {
+            std::cout << "result: {" << record << "}\n";
+            inRecord = false;
+        } else if (inRecord) {
+            record += (record.empty() ? "" : " ") + entry;
+        } else {
+            std::cout << "result: " << entry << "\n";
+        }
+    }
+    if (inRecord) {
+        std::cout << "result: {" << record << "\n";
     }
 }
 
@@ -48,7 +73,7 @@ template <typename Function> Function* HostCaller::Resolve(const std::string& na
         address = m_library.Resolve(upper);
     }
     if (!address) {
-        throw UsageError("the library " + m_library.File() + " exports no \"" + name + "\"");
+        throw EnvironmentError("the library " + m_library.File() + " exports no \"" + name + "\"");
     }
     return reinterpret_cast<Function*>(address);
 }
@@ -87,11 +112,20 @@ bool HostCaller::EndSession() {
     return ended;
 }
 
-bool HostCaller::Call(const std::string& exportName, const std::vector<std::string>& arguments) {
-    const auto kind = KindOfExport(exportName);
-    if (!kind) {
-        throw UsageError("unknown export \"" + exportName + "\"");
+void HostCaller::CheckExportName(const std::string& exportName) {
+    if (!KindOfExport(exportName)) {
+        std::vector<std::string> names;
+        for (const auto& usage : ExportUsages()) {
+            names.push_back(usage.name);
+        }
+        throw UsageError("unknown export \"" + exportName + "\"." + DidYouMean(exportName, names) +
+                         " `orvani call --help` lists them.");
     }
+}
+
+bool HostCaller::Call(const std::string& exportName, const std::vector<std::string>& arguments) {
+    CheckExportName(exportName);
+    const auto kind = KindOfExport(exportName);
     HostParams hostParams = *kind == ExportKind::init || *kind == ExportKind::project
                                 ? HostParams(m_suite.SessionParameters(m_project))
                                 : HostParams();
@@ -102,6 +136,7 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
     }
     TwList params(hostParams);
     int result = 0;
+    const NotDoneWatch watch;
     switch (*kind) {
     case ExportKind::init: {
         std::uintptr_t session = 0;
@@ -124,13 +159,15 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
     case ExportKind::exportObjects: {
         TwList output;
         result = Resolve<ResultFunction>(exportName)(Session(), params.Get(), output.Get());
-        PrintResultList(output);
+        m_result = output.Describe();
+        PrintResultList(m_result);
         break;
     }
     case ExportKind::import: {
         TwList output;
         result = Resolve<ImportFunction>(exportName)(0, 0, output.Get());
-        PrintResultList(output);
+        m_result = output.Describe();
+        PrintResultList(m_result);
         break;
     }
     case ExportKind::unused:
@@ -138,11 +175,31 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
         break;
     }
     PrintHostErrors();
+    m_notDone = result != 0 ? watch.NotDone() : std::nullopt;
+    if (m_notDone) {
+        std::fprintf(stderr, "orvani: %s answered TRUE, but did not do its work (message #%05u)\n",
+                     exportName.c_str(), *m_notDone);
+        return false;
+    }
     return result != 0;
 }
 
+long HostCaller::ResultLong(const std::string& name) const {
+    const std::string prefix = name + ":=";
+    for (const auto& entry : m_result) {
+        if (entry.rfind(prefix, 0) == 0) {
+            return std::strtol(entry.c_str() + prefix.size(), nullptr, 10);
+        }
+    }
+    return 0;
+}
+
 void HostCaller::PrintHostErrors() {
-    for (const auto& text : tarnway::TakeReport(m_hReport)) {
-        std::cerr << "host error: " << text << "\n";
+    const auto report = tarnway::TakeReport(m_hReport);
+    if (!report.empty()) {
+        ClearProgressLine();
+    }
+    for (const auto& text : report) {
+        std::cerr << "host report: " << text << "\n";
     }
 }

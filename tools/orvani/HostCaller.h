@@ -1,27 +1,15 @@
 // HostCaller.h - calling the library's exports the way the host does.
 #pragma once
 
+#include "ExitCodes.h"
 #include "HostLibrary.h"
 #include "Suite.h"
 #include "tw.h"
 
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
-
-// A mistake in what the person asked for: exit code 2.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// EOVRNInit answered FALSE, so no export of the session could be called: the answer
-// of the call is FALSE (exit code 1), not a mistake on the command line.
-class SessionNotOpened : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class HostCaller {
 public:
@@ -35,7 +23,20 @@ public:
     // that work on a session run in the caller's session, opened at the first such
     // call and ended when the caller goes. The texts the library sends to the
     // host's error report are printed on standard error.
+    // A TRUE after which the library showed that the command did not do its work
+    // (NotDoneWatch.h) is said on standard error and returned as false.
     bool Call(const std::string& exportName, const std::vector<std::string>& arguments);
+    // The message that said so for the last call; nothing when it did its work or
+    // answered FALSE.
+    std::optional<unsigned> NotDone() const { return m_notDone; }
+
+    // The long entry NAME of the result list the last call that has one handed back;
+    // 0 when it has none.
+    long ResultLong(const std::string& name) const;
+
+    // A UsageError, with the names it may have been meant for, unless the host knows
+    // an export of that name.
+    static void CheckExportName(const std::string& exportName);
 
     // Ends the session, when one is open; TRUE when EOVRNExit said so.
     bool EndSession();
@@ -51,4 +52,6 @@ private:
     HostLibrary m_library;
     TwHostErrorHandle m_hReport;
     std::uintptr_t m_session = 0;
+    std::optional<unsigned> m_notDone;
+    std::vector<std::string> m_result; // "NAME=TEXT", "NAME:=NUMBER"
 };

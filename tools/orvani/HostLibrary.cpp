@@ -1,26 +1,25 @@
 // HostLibrary.cpp - loading the library and resolving its exports.
 #include "HostLibrary.h"
 
+#include "ExitCodes.h"
 #include "platform/Environment.h"
 #include "platform/Module.h"
 
 #include <stdexcept>
 
-namespace {
-
+std::string HostLibrary::FilePath() {
 #ifdef _WIN32
-constexpr const char* kLibraryFile = "\\eovrnasi.dll";
+    return platform::ExecutableFolder() + "\\eovrnasi.dll";
 #else
-constexpr const char* kLibraryFile = "/libeovrnasi.so";
+    return platform::ExecutableFolder() + "/libeovrnasi.so";
 #endif
+}
 
-} // namespace
-
-HostLibrary::HostLibrary() : m_file(platform::ExecutableFolder() + kLibraryFile) {
+HostLibrary::HostLibrary() : m_file(FilePath()) {
     m_module = LoadLibraryA(m_file.c_str());
     if (!m_module) {
-        throw std::runtime_error("cannot load the aspect-system library " + m_file + ": " +
-                                 platform::LastModuleError());
+        throw EnvironmentError("cannot load the aspect-system library " + m_file + ": " +
+                               platform::LastModuleError());
     }
 }
 

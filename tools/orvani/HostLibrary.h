@@ -14,6 +14,9 @@ public:
     HostLibrary(const HostLibrary&) = delete;
     HostLibrary& operator=(const HostLibrary&) = delete;
 
+    // The library's file: libeovrnasi.so in the folder orvani runs from.
+    static std::string FilePath();
+
     // The export of that name (either of its names), or nullptr.
     void* Resolve(const std::string& name) const;
     const std::string& File() const { return m_file; }

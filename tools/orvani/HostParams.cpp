@@ -49,7 +49,16 @@ void HostParams::Apply(const std::string& argument) {
             CheckName("", argument);
         }
         const std::string name = argument.substr(1);
-        std::erase_if(m_entries, [&](const HostParam& entry) { return entry.name == name; });
+        if (std::erase_if(m_entries, [&](const HostParam& entry) { return entry.name == name; }) ==
+            0) {
+            std::string names;
+            for (const auto& entry : m_entries) {
+                names += (names.empty() ? "" : ", ") + entry.name;
+            }
+            throw std::invalid_argument(
+                argument + " leaves out a parameter the call would pass, but it passes no " + name +
+                (names.empty() ? std::string(" (it passes none)") : " (it passes " + names + ")"));
+        }
         return;
     }
     if (equals > 0 && argument[equals - 1] == ':') {

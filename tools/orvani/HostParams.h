@@ -23,7 +23,8 @@ public:
 
     // Applies one argument: NAME=TEXT sets a string, NAME:=NUMBER a long, -NAME
     // removes the entry. A name given again replaces its entry in place. Throws
-    // std::invalid_argument for a malformed argument.
+    // std::invalid_argument for a malformed argument and for -NAME without an entry
+    // NAME.
     void Apply(const std::string& argument);
     void Apply(const std::vector<std::string>& arguments);
     void Set(HostParam param);

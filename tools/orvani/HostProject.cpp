@@ -1,10 +1,10 @@
-// HostProject.cpp - opening the suite's host project and finding its objects and
-// aspects.
+// HostProject.cpp - the project a command works on, and its objects and aspects.
 #include "HostProject.h"
 
-#include "HostCaller.h"
+#include "platform/AsciiText.h"
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 
 namespace {
@@ -24,23 +24,19 @@ std::optional<tarnway::ObjectRow> FindObject(const tarnway::HostDatabase& db, Tw
 } // namespace
 
 HostProject::HostProject(const CommandContext& context)
-    : HostProject(Suite(Suite::Locate(context.suiteOption)).Settings(), context.projectOption) {}
+    : HostProject(Suite(Suite::Locate(context.suiteOption)), context.projectOption) {}
 
-HostProject::HostProject(const SuiteSettings& settings, std::string project)
-    : m_db(tarnway::HostDatabase::Open(settings.hostDatabase)),
-      m_projectName(project.empty() ? settings.project : std::move(project)) {
-    if (m_projectName.empty()) {
-        throw UsageError("the suite has no project yet: make one with `orvani project create "
-                         "NAME`, or name one with --project");
-    }
+HostProject::HostProject(const Suite& suite, const std::string& option)
+    : m_db(tarnway::HostDatabase::Open(suite.Settings().hostDatabase)),
+      m_projectName(SessionProject(suite, option)) {
     m_projectId = m_db.ProjectId(m_projectName);
 }
 
 tarnway::ObjectRow HostProject::Object(const std::string& name) const {
     auto object = FindObject(m_db, m_projectId, name);
     if (!object) {
-        throw UsageError("project " + m_projectName + " has no engineering object named '" + name +
-                         "'");
+        throw Refusal("project " + m_projectName + " has no engineering object named '" + name +
+                      "'");
     }
     return *object;
 }
@@ -54,9 +50,53 @@ tarnway::AspectRow HostProject::Aspect(TwLong aspectId) const {
     const auto found = std::find_if(aspects.begin(), aspects.end(),
                                     [&](const auto& aspect) { return aspect.id == aspectId; });
     if (found == aspects.end()) {
-        throw UsageError("project " + m_projectName + " has no aspect " + std::to_string(aspectId));
+        throw Refusal("project " + m_projectName + " has no aspect " + std::to_string(aspectId) +
+                      " (its aspects: orvani host aspects)");
     }
     return *found;
+}
+
+std::string FindProject(const tarnway::HostDatabase& db, const std::string& name) {
+    const auto projects = db.Projects();
+    for (const auto& project : projects) {
+        if (project.name == name) {
+            return project.name;
+        }
+    }
+    for (const auto& project : projects) {
+        if (platform::EqualNoCase(project.name, name)) {
+            return project.name;
+        }
+    }
+    return {};
+}
+
+std::string ProjectNames(const tarnway::HostDatabase& db) {
+    std::string names;
+    for (const auto& project : db.Projects()) {
+        names += (names.empty() ? "" : ", ") + project.name;
+    }
+    return names.empty() ? "none yet" : names;
+}
+
+std::string SessionProject(const Suite& suite, const std::string& option) {
+    const std::string wanted = option.empty() ? suite.Settings().project : option;
+    const auto db = tarnway::HostDatabase::Open(suite.Settings().hostDatabase);
+    if (wanted.empty()) {
+        throw Refusal("the suite has no current project: make one with `orvani project create "
+                      "NAME` or choose one with `orvani project use NAME` (its projects: " +
+                      ProjectNames(db) + ")");
+    }
+    const std::string found = FindProject(db, wanted);
+    if (found.empty()) {
+        throw Refusal("the suite has no project '" + wanted +
+                      "' (its projects: " + ProjectNames(db) + ")");
+    }
+    return found;
+}
+
+void AnnounceProject(const Suite& suite, const std::string& project) {
+    std::cerr << "project " << project << " in " << suite.Folder() << "\n";
 }
 
 void CheckProjectName(const std::string& name) {
@@ -68,12 +108,8 @@ void CheckProjectName(const std::string& name) {
 }
 
 TwLong EnsureHostProject(tarnway::HostDatabase& db, const std::string& name) {
-    TwLong projectId = 0;
-    try {
-        projectId = db.ProjectId(name);
-    } catch (const std::runtime_error&) {
-        projectId = db.AddProject(name);
-    }
+    const std::string known = FindProject(db, name);
+    const TwLong projectId = known.empty() ? db.AddProject(name) : db.ProjectId(known);
     const auto objects = db.Objects(projectId);
     if (std::none_of(objects.begin(), objects.end(),
                      [&](const auto& object) { return object.customerId.name == name; })) {

@@ -2,11 +2,12 @@
 // mapping file with the library's own reader of the form.
 #pragma once
 
+#include "ExitCodes.h"
 #include "Suite.h"
 #include "mapping/MapParam.h"
 
 #include <string>
 
-// The records of the project's mapping file, in file order; throws a UsageError when
-// the project has no mapping file and std::runtime_error when it is not in the form.
+// The records of the project's mapping file, in file order; throws an EnvironmentError
+// when the project has no mapping file or it is not in the form.
 CMapList ReadProjectMap(const SuiteSettings& settings, const std::string& project);

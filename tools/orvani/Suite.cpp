@@ -1,6 +1,7 @@
 // Suite.cpp - laying out a suite and reading its settings.
 #include "Suite.h"
 
+#include "ExitCodes.h"
 #include "HostSetup.h"
 #include "platform/AutomationRegistration.h"
 #include "platform/Environment.h"
@@ -38,8 +39,8 @@ constexpr SettingsKey kSettingsKeys[] = {
 void RegisterServerModule(const std::string& file) {
     const HMODULE module = LoadLibraryA(file.c_str());
     if (module == nullptr) {
-        throw std::runtime_error("cannot load the server module " + file + ": " +
-                                 platform::LastModuleError());
+        throw EnvironmentError("cannot load the server module " + file + ": " +
+                               platform::LastModuleError());
     }
     using RegisterFunction = HRESULT PLATFORM_STDCALL();
     const auto registerServer =
@@ -47,8 +48,8 @@ void RegisterServerModule(const std::string& file) {
     const HRESULT registered = registerServer != nullptr ? registerServer() : E_FAIL;
     FreeLibrary(module);
     if (FAILED(registered)) {
-        throw std::runtime_error("cannot register the server module " + file +
-                                 " (is the registry writable?)");
+        throw EnvironmentError("cannot register the server module " + file +
+                               " (is the registry writable?)");
     }
 }
 
@@ -68,7 +69,7 @@ void RegisterAutomationServers() {
                                               "QuendalCreateTool", ".ODB", "QuendalBindFile"};
     if (!platform::WriteClassRegistration(projectAdmin) ||
         !platform::WriteClassRegistration(quendal)) {
-        throw std::runtime_error("cannot write " + platform::ClassRegistrationFile());
+        throw EnvironmentError("cannot write " + platform::ClassRegistrationFile());
     }
 }
 #endif
@@ -76,7 +77,7 @@ void RegisterAutomationServers() {
 void WriteIni(const std::string& file, const char* section, const char* key,
               const std::string& value) {
     if (!WritePrivateProfileStringA(section, key, value.c_str(), file.c_str())) {
-        throw std::runtime_error("cannot write " + file);
+        throw EnvironmentError("cannot write " + file);
     }
 }
 
@@ -122,7 +123,7 @@ std::string SettingsText(const SuiteSettings& settings) {
 
 void MakeFolder(const std::string& folder) {
     if (!platform::CreateDirectories(folder)) {
-        throw std::runtime_error("cannot create the folder " + folder);
+        throw EnvironmentError("cannot create the folder " + folder);
     }
 }
 
@@ -138,16 +139,15 @@ Suite::Suite(std::string folder, SuiteSettings settings)
 Suite::Suite(std::string folder) : m_folder(std::move(folder)) {
     const std::string file = m_folder + platform::kPathSeparator + kSettingsFile;
     if (!platform::FileExists(file)) {
-        throw std::runtime_error("no suite in " + m_folder + " (" + kSettingsFile +
-                                 " is missing; lay one out with `orvani setup DIR`)");
+        throw EnvironmentError("no suite in " + m_folder + " (" + kSettingsFile +
+                               " is missing; lay one out with `orvani setup DIR`)");
     }
     for (const auto& entry : kSettingsKeys) {
         char value[1024] = {};
         GetPrivateProfileStringA(kSection, entry.key, "", value, sizeof value, file.c_str());
         // No project is open before the first is created.
         if (!*value && entry.member != &SuiteSettings::project) {
-            throw std::runtime_error("the suite's settings " + file + " lack \"" + entry.key +
-                                     "\"");
+            throw EnvironmentError("the suite's settings " + file + " lack \"" + entry.key + "\"");
         }
         m_settings.*entry.member = value;
     }
@@ -155,10 +155,14 @@ Suite::Suite(std::string folder) : m_folder(std::move(folder)) {
 
 Suite Suite::Create(const std::string& given, const std::string& password) {
     // The suite's files name each other, so they are named from the root.
-    const std::string folder =
-        platform::IsAbsolutePath(given) ? given : platform::CurrentFolder() + platform::kPathSeparator + given;
-    if (platform::FileExists(folder) && !platform::FindFiles(folder + platform::kPathSeparator + "*").empty()) {
-        throw std::runtime_error("the folder " + folder + " is not empty");
+    const std::string folder = platform::IsAbsolutePath(given)
+                                   ? given
+                                   : platform::CurrentFolder() + platform::kPathSeparator + given;
+    if (platform::FileExists(folder) &&
+        !platform::FindFiles(folder + platform::kPathSeparator + "*").empty()) {
+        throw UsageError("the folder " + folder +
+                         " is not empty: a suite is laid out in an "
+                         "empty or new folder");
     }
     SuiteSettings settings;
     settings.environment = folder + platform::kPathSeparator + "env";
@@ -185,11 +189,7 @@ std::string Suite::Locate(const std::string& option) {
     if (auto fromEnvironment = platform::Environment("ORVANI_SUITE"); fromEnvironment) {
         return *fromEnvironment;
     }
-    throw std::runtime_error("no suite named: give --suite DIR or set ORVANI_SUITE");
-}
-
-std::string Suite::SessionProject(const std::string& option) const {
-    return option.empty() ? m_settings.project : option;
+    throw UsageError("no suite named: give --suite DIR or set ORVANI_SUITE");
 }
 
 void Suite::SetSessionProject(const std::string& project) {
@@ -199,8 +199,8 @@ void Suite::SetSessionProject(const std::string& project) {
 
 std::map<std::string, std::string> Suite::SessionParameters(const std::string& project) const {
     if (project.empty()) {
-        throw std::runtime_error("the suite has no project yet: make one with `orvani project "
-                                 "create NAME`, or name one with --project");
+        throw Refusal("the suite has no project yet: make one with `orvani project create "
+                      "NAME`, or name one with --project");
     }
     return {{"CONNECTSTRING", m_settings.hostDatabase},
             {"PROJECTNAME", project},

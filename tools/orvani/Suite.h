@@ -12,7 +12,7 @@ struct SuiteSettings {
     std::string hostDatabase; // the connect string
     std::string hostProjects; // where the host keeps its projects (the roots' prefix)
     std::string projectRoot;  // where the Varnel projects lie
-    std::string project;      // the project sessions open: the one created last
+    std::string project;      // the current project: the one made or chosen last
     std::string user;
     std::string password;
 
@@ -21,22 +21,21 @@ struct SuiteSettings {
 
 class Suite {
 public:
-    // The suite in DIR; throws when DIR holds none or its settings cannot be read.
+    // The suite in DIR; an EnvironmentError when DIR holds none or its settings cannot
+    // be read.
     explicit Suite(std::string folder);
 
-    // Lays out a new suite in `folder` (which must be empty or absent) and returns it.
-    // A password is generated when none is given.
+    // Lays out a new suite in `folder` (which must be empty or absent: else a
+    // UsageError) and returns it. A password is generated when none is given.
     static Suite Create(const std::string& folder, const std::string& password);
-    // The folder from --suite, else ORVANI_SUITE; throws when neither names one.
+    // The folder from --suite, else ORVANI_SUITE; a UsageError when neither names one.
     static std::string Locate(const std::string& option);
 
     const std::string& Folder() const { return m_folder; }
     const SuiteSettings& Settings() const { return m_settings; }
 
-    // The project a session opens: `option` when given, else the one created last
-    // (empty before the first).
-    std::string SessionProject(const std::string& option) const;
-    // Remembers the project sessions open from now on.
+    // Remembers the current project: the one commands work on from now on without
+    // --project (SessionProject in HostProject.h resolves it).
     void SetSessionProject(const std::string& project);
     // The parameters the host passes to EOVRNInit and the project-level exports; throws
     // when no project is named.

@@ -4,12 +4,11 @@
 // handed to the Varnel editor.
 #include "Commands.h"
 
+#include "BoxWatch.h"
 #include "HostAspects.h"
 #include "HostCaller.h"
 #include "HostProject.h"
 #include "Suite.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageBoxProviders.h"
 #include "platform/Path.h"
 
 #include <CLI/CLI.hpp>
@@ -23,64 +22,30 @@ namespace {
 // file's path.
 constexpr std::string_view kEditorTitle = "Varnel Editor - ";
 
-// Passes every box on to the provider in place and notes the file the Varnel editor
-// showed, for as long as it lives.
-class EditorWatch {
-public:
-    EditorWatch() {
-        auto watcher = std::make_unique<Watcher>(*this);
-        Watcher& installed = *watcher;
-        installed.inner = platform::SetMessageBoxProvider(std::move(watcher));
-        if (!installed.inner) {
-            installed.inner = platform::MakeProviderFromEnvironment();
-        }
-        m_watcher = &installed;
-    }
-    ~EditorWatch() { platform::SetMessageBoxProvider(std::move(m_watcher->inner)); }
-    EditorWatch(const EditorWatch&) = delete;
-    EditorWatch& operator=(const EditorWatch&) = delete;
-
-    const std::optional<std::string>& ShownFile() const { return m_shownFile; }
-
-private:
-    struct Watcher final : platform::MessageBoxProvider {
-        explicit Watcher(EditorWatch& watch) : owner(watch) {}
-        int Answer(const platform::MessageBoxRequest& box) override {
-            if (box.title.starts_with(kEditorTitle)) {
-                owner.m_shownFile = box.title.substr(kEditorTitle.size());
-            }
-            return inner->Answer(box);
-        }
-        bool LastBoxUnanswered() const override { return inner->LastBoxUnanswered(); }
-
-        EditorWatch& owner;
-        std::unique_ptr<platform::MessageBoxProvider> inner;
-    };
-
-    Watcher* m_watcher = nullptr;
-    std::optional<std::string> m_shownFile;
-};
-
 int OpenUsageList(const CommandContext& context) {
     const Suite suite(Suite::Locate(context.suiteOption));
     suite.Enter();
     HostProject project(context);
+    AnnounceProject(suite, project.Name());
     const TwLong aspectId = ProjectDefaultsAspect(project.Database(), project.Id());
     if (aspectId == 0) {
-        throw UsageError("project " + project.Name() + " has no " + kProjectDefaults +
-                         " aspect: make it with `orvani project create " + project.Name() + "`");
+        throw Refusal("project " + project.Name() + " has no " + kProjectDefaults +
+                      " aspect: make it with `orvani project create " + project.Name() + "`");
     }
     const TwLong typeId = AspectTypeId(project.Database(), kProjectDefaults);
     bool opened = false;
     std::optional<std::string> shown;
     {
-        const EditorWatch watch;
+        const BoxWatch watch([&shown](const platform::MessageBoxRequest& box) {
+            if (box.title.starts_with(kEditorTitle)) {
+                shown = box.title.substr(kEditorTitle.size());
+            }
+        });
         HostCaller caller(suite, project.Name());
         opened = caller.Call("EOVRNOpen", {"ASPTYPEID:=" + std::to_string(typeId),
                                            "ASPINSTID:=" + std::to_string(aspectId),
                                            "VIEWNAME=CIRCUIT_USAGE_LIST"});
         caller.EndSession();
-        shown = watch.ShownFile();
     }
     std::cout << "EOVRNOpen (CIRCUIT_USAGE_LIST): " << (opened ? "TRUE" : "FALSE") << "\n";
     if (shown) {
@@ -89,15 +54,17 @@ int OpenUsageList(const CommandContext& context) {
     } else {
         std::cout << "no circuit usage list was shown\n";
     }
-    return opened ? 0 : 1;
+    return opened ? kTrue : kFalse;
 }
 
 } // namespace
 
 void AddUsageListCommand(CLI::App& app, CommandContext& context) {
-    auto* usageList = app.add_subcommand(
-        "usage-list", "open the circuit usage list of the session's project, as the host does "
-                      "from the project's aspect (EOVRNOpen, view CIRCUIT_USAGE_LIST), and say "
-                      "which file the Varnel editor showed");
+    auto* usageList = WithExample(
+        app.add_subcommand("usage-list", "open the circuit usage list of the current project and "
+                                         "say which file the Varnel editor showed"),
+        "orvani usage-list",
+        "As the host does from the project's aspect: EOVRNOpen, view CIRCUIT_USAGE_LIST. The "
+        "library writes the list into the project folder's CiStatus.txt.");
     usageList->callback([&context] { context.exitCode = OpenUsageList(context); });
 }

@@ -229,6 +229,13 @@ json ElementJson(const Element& element) {
     return value;
 }
 
+// What the JSON library found, without its own "[json.exception...]" prefix.
+std::string JsonProblem(const json::exception& e) {
+    const std::string what = e.what();
+    const std::size_t end = what.find("] ");
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
+
 } // namespace
 
 bool IsChartName(std::string_view text) {
@@ -255,8 +262,16 @@ Chart ParseChart(std::string_view text, const std::string& fileName) {
         document = json::parse(text);
     } catch (const json::parse_error& e) {
         reader.Fail("no JSON text at byte " + std::to_string(e.byte) + " (truncated or foreign)");
+    } catch (const json::exception& e) {
+        // The parser refuses more than malformed text: a number beyond what a double
+        // holds ("1e999") is out of range. A file is refused, never the library's text.
+        reader.Fail("a value it holds cannot be read (" + JsonProblem(e) + ")");
     }
-    return reader.ChartOf(document);
+    try {
+        return reader.ChartOf(document);
+    } catch (const json::exception& e) {
+        reader.Fail("a value it holds cannot be read (" + JsonProblem(e) + ")");
+    }
 }
 
 std::string ChartText(const Chart& chart) {

@@ -32,6 +32,9 @@ inline constexpr std::size_t kMaxValueLength = 255;
 inline constexpr std::size_t kMaxSymbols = 1000;
 inline constexpr std::size_t kMaxElements = 10000;
 inline constexpr int kMaxProgram = 99;
+// A node chart's PC programs stand side by side, each a column this many points wide:
+// a point's program is x / kProgramColumnWidth + 1.
+inline constexpr int kProgramColumnWidth = 100;
 
 class ChartFormatError : public std::runtime_error {
 public:

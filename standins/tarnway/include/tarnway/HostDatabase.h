@@ -10,12 +10,20 @@
 #include "tw.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace tarnway {
 
 class Database;
+
+// A value the host does not take (a designation type or rule it does not know): the
+// caller's mistake, not the database's.
+class InvalidHostValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The "Customer ID" of an engineering object: valid for one prefix and relative
 // reference designation (both empty: the object's default).
@@ -32,6 +40,11 @@ struct NewAspect {
     std::string prefix;
     std::string relRefDes;
     std::string description;
+};
+
+struct ProjectRow {
+    TwLong id = 0;
+    std::string name;
 };
 
 struct ObjectRow {
@@ -99,6 +112,8 @@ public:
 
     TwLong AddProject(const std::string& name);
     TwLong ProjectId(const std::string& name) const;
+    // Every project, in the order they were made.
+    std::vector<ProjectRow> Projects() const;
     // The project with its objects and their aspects.
     void RemoveProject(TwLong projectId);
     // The password is kept only as a salted hash.
