@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,12 @@ bool HostEntryExists(const std::string& hostPath);
 // The names of the entries of a host folder, without "." and "..", in no particular
 // order; empty when the folder cannot be read.
 std::vector<std::string> ListHostFolder(const std::string& hostFolder);
+
+// The names of the entries of a host folder that begin with `prefix` without regard to
+// case, in no particular order; empty when the folder cannot be read. On POSIX from
+// the folder's kept listing, as FindHostEntryNoCase.
+std::vector<std::string> ListHostFolderStartingWith(const std::string& hostFolder,
+                                                    std::string_view prefix);
 
 // The entry of a host folder named `name` but for case, the first in byte order when
 // several are; none when the folder holds none or cannot be read. The folder's

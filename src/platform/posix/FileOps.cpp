@@ -71,9 +71,13 @@ bool CreateDirectory(std::string_view path) {
 
 bool CreateDirectories(std::string_view path) {
     const std::string host = HostPath(path);
-    posix::ForgetFolderListings(host);
+    if (IsHostFolder(host))
+        return true; // the usual case: a folder that a file goes into again
     for (std::size_t slash = host.find('/', 1);; slash = host.find('/', slash + 1)) {
-        if (mkdir(host.substr(0, slash).c_str(), 0777) != 0 && errno != EEXIST)
+        const std::string level = host.substr(0, slash);
+        if (mkdir(level.c_str(), 0777) == 0)
+            posix::ForgetFolderListings(level);
+        else if (errno != EEXIST)
             return false;
         if (slash == std::string::npos)
             break;

@@ -70,13 +70,15 @@ std::string NamePart(const std::string& hostPath) {
 
 namespace platform {
 
-std::optional<std::string> FindHostEntryNoCase(const std::string& hostFolder,
-                                               const std::string& name) {
+namespace {
+
+// The folder's listing as it is now, read again when the folder changed since; none
+// when the folder cannot be had. Called with the listings' lock held.
+const posix::Listing* CurrentListing(const std::string& hostFolder) {
     using namespace posix;
     const std::optional<FolderStamp> stamp = StampOf(hostFolder);
     if (!stamp)
-        return std::nullopt;
-    std::lock_guard guard(g_listingsLock);
+        return nullptr;
     auto known = g_listings.find(hostFolder);
     if (known == g_listings.end() || !(known->second.stamp == *stamp)) {
         // The stamp is taken before the folder is read: a change while it is read
@@ -88,10 +90,35 @@ std::optional<std::string> FindHostEntryNoCase(const std::string& hostFolder,
             g_listings.clear();
         known = g_listings.insert_or_assign(hostFolder, std::move(listing)).first;
     }
-    const auto found = known->second.spellings.find(LowerName(name));
-    if (found == known->second.spellings.end() || found->second.empty())
+    return &known->second;
+}
+
+} // namespace
+
+std::optional<std::string> FindHostEntryNoCase(const std::string& hostFolder,
+                                               const std::string& name) {
+    std::lock_guard guard(posix::g_listingsLock);
+    const posix::Listing* listing = CurrentListing(hostFolder);
+    if (!listing)
+        return std::nullopt;
+    const auto found = listing->spellings.find(posix::LowerName(name));
+    if (found == listing->spellings.end() || found->second.empty())
         return std::nullopt;
     return *found->second.begin();
+}
+
+std::vector<std::string> ListHostFolderStartingWith(const std::string& hostFolder,
+                                                    std::string_view prefix) {
+    std::vector<std::string> names;
+    std::lock_guard guard(posix::g_listingsLock);
+    const posix::Listing* listing = CurrentListing(hostFolder);
+    if (!listing)
+        return names;
+    const std::string lower = posix::LowerName(std::string(prefix));
+    for (auto it = listing->spellings.lower_bound(lower);
+         it != listing->spellings.end() && it->first.compare(0, lower.size(), lower) == 0; ++it)
+        names.insert(names.end(), it->second.begin(), it->second.end());
+    return names;
 }
 
 } // namespace platform

@@ -38,8 +38,8 @@ private:
     std::vector<Watched> m_folders;
 };
 
-// Every listing of `hostFolder` and of the folders below it is read again at its next
-// use (a folder tree removed or made in one go).
+// The listings of `hostFolder`, of the folders below it and of its parent are read
+// again at their next use: a folder made, or a folder removed with all it held.
 void ForgetFolderListings(const std::string& hostFolder);
 
 } // namespace platform::posix
