@@ -147,15 +147,17 @@ constexpr const char* kFailureKnobs[] = {"EOVRN_QUENDAL_FAIL", "EOVRN_QUENDAL_LO
                                          "EOVRN_VARNEL_FAIL", "EOVRN_VARNEL_REFUSE",
                                          "EOVRN_VARNEL_DISK_FULL"};
 
-// The history of this input, shown with a finding.
+// The history of this input, shown with a finding, and where the suite lies: it stays
+// there as the finding left it.
 std::vector<std::string> g_done;
+std::string g_suiteFolder;
 
 [[noreturn]] void Finding(const std::string& what) {
     std::fprintf(stderr, "CommandFuzz: after");
     for (const std::string& step : g_done) {
         std::fprintf(stderr, "\n  %s", step.c_str());
     }
-    std::fprintf(stderr, "\n%s\n", what.c_str());
+    std::fprintf(stderr, "\n%s\nthe suite is left in %s\n", what.c_str(), g_suiteFolder.c_str());
     std::abort();
 }
 
@@ -767,6 +769,7 @@ struct Setting {
     DemoSuite suite;
     TwHostErrorHandle report;
     Setting() {
+        g_suiteFolder = suite.Folder();
         suite.Enter();
         CheapenLogIn(suite);
         report = tarnway::OpenReport();
