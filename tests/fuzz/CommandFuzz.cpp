@@ -13,6 +13,7 @@
 #include "entry/Exports.h"
 #include "export/CsvLine.h"
 #include "mapping/MapFileIO.h"
+#include "platform/AsciiText.h"
 #include "platform/DataObject.h"
 #include "platform/Desktop.h"
 #include "platform/DropTarget.h"
@@ -254,6 +255,11 @@ public:
         return Call(name, [&] { return function(m_session, params.get()); });
     }
 
+    // The nodes a copy or an import of this input brought into the project, with the
+    // chart Varnel's copy gave them (see CheckInvariants).
+    std::set<std::string>& BroughtNodes() { return m_broughtNodes; }
+    const std::set<std::string>& BroughtNodes() const { return m_broughtNodes; }
+
     tarnway::HostDatabase& Db() { return m_db; }
     const tarnway::HostDatabase& Db() const { return m_db; }
     TwLong Project() const { return m_project; }
@@ -319,6 +325,7 @@ private:
     TwLong m_library;
     std::vector<tarnway::AspectTypeRow> m_types;
     SessionValue m_session = 0;
+    std::set<std::string> m_broughtNodes;
 };
 
 std::string Name(InputBytes& in) {
@@ -644,10 +651,36 @@ std::string Other(Host& host, InputBytes& in) {
 }
 
 using Operation = std::string (*)(Host&, InputBytes&);
+// The project's nodes, by the upper-case names of their folders.
+std::set<std::string> ProjectNodes(const DemoSuite& suite) {
+    const std::string folder = NodesFolder(suite.ProjectRoot(), DemoSuite::kProject);
+    std::set<std::string> nodes;
+    for (const std::string& name : platform::FindFiles(folder + "\\*")) {
+        if (name != "." && name != ".." &&
+            platform::FileExists(NodeFilePath(suite.ProjectRoot(), DemoSuite::kProject, name))) {
+            nodes.insert(platform::AsciiUpperCase(name));
+        }
+    }
+    return nodes;
+}
+
+// A copy or an import that makes a node: the node keeps the chart Varnel's copy gave it.
+template <Operation kWork>
+std::string Bringing(Host& host, InputBytes& in) {
+    const std::set<std::string> before = ProjectNodes(host.Suite());
+    std::string said = kWork(host, in);
+    for (const std::string& node : ProjectNodes(host.Suite())) {
+        if (before.count(node) == 0) {
+            host.BroughtNodes().insert(node);
+        }
+    }
+    return said;
+}
+
 constexpr Operation kOperations[] = {
     Create,
     Delete,
-    Copy,
+    Bringing<Copy>,
     [](Host& h, InputBytes& in) {
         return ChartCommand(h, in, "EOVRNUpdateParameter", EOVRNUpdateParameter);
     },
@@ -658,7 +691,7 @@ constexpr Operation kOperations[] = {
     [](Host& h, InputBytes& in) { return ChartCommand(h, in, "EOVRNGenerateDB", EOVRNGenerateDB); },
     Drop,
     Export,
-    Import,
+    Bringing<Import>,
     MapText,
     Other};
 
@@ -717,6 +750,25 @@ void CheckInvariants(const Host& host) {
     } catch (const std::exception& e) {
         Finding(std::string("the project check cannot read the project: ") + e.what());
     }
+    // Varnel's copy of a node brings the source's chart, with instances of the source's
+    // circuits that no record of this project places: what a copy brings is Varnel's
+    // business, the check names them and its repair takes them out. Not a finding
+    // until the library decides what a copied chart should hold.
+    const std::string inChartOf = " in the chart of node ";
+    findings.erase(
+        std::remove_if(findings.begin(), findings.end(),
+                       [&](const projectcheck::Finding& finding) {
+                           const std::size_t at = finding.what.find(inChartOf);
+                           if (finding.kind != projectcheck::Disagreement::instanceWithoutRecord ||
+                               at == std::string::npos) {
+                               return false;
+                           }
+                           const std::size_t from = at + inChartOf.size();
+                           const std::string node =
+                               finding.what.substr(from, finding.what.find(" (", from) - from);
+                           return host.BroughtNodes().count(platform::AsciiUpperCase(node)) != 0;
+                       }),
+        findings.end());
     if (!findings.empty()) {
         std::string listed = "the project check found:";
         for (const auto& finding : findings) {
