@@ -55,8 +55,13 @@ std::vector<std::string> FindFiles(std::string_view pattern) {
         cut = 1; // "c:*.ini": the drive's folder
     std::string_view folder = cut == std::string_view::npos ? "." : pattern.substr(0, cut + 1);
     std::string_view wildcard = pattern.substr(cut == std::string_view::npos ? 0 : cut + 1);
+    // Only names that begin with the pattern's letters before its first wildcard can
+    // match, and a name without an extension also as if it ended in a dot.
+    std::string_view prefix = wildcard.substr(0, wildcard.find_first_of("*?"));
+    if (!prefix.empty() && prefix.back() == '.')
+        prefix.remove_suffix(1);
     std::vector<std::string> names;
-    for (std::string& name : ListHostFolder(HostPath(folder))) {
+    for (std::string& name : ListHostFolderStartingWith(HostPath(folder), prefix)) {
         if (MatchesWindowsWildcard(name, wildcard))
             names.push_back(std::move(name));
     }

@@ -3,11 +3,11 @@
 // A path is split into a root (the current folder, the host root or a drive's folder)
 // and its components; "." and ".." are applied to the components as text. Each
 // component is then looked up in the folder built so far: as written when it exists,
-// else without regard to case. Once a component is missing, the rest cannot exist
-// either and keeps the case it was given.
+// else without regard to case, in a listing of the folder kept while the folder stays
+// unchanged (a folder of many files is not read again for each). Once a component is
+// missing, the rest cannot exist either and keeps the case it was given.
 #include "platform/Path.h"
 
-#include "platform/AsciiText.h"
 #include "platform/HostFiles.h"
 
 #include <algorithm>
@@ -79,12 +79,7 @@ std::string Join(const std::string& folder, std::string_view name) {
 std::optional<std::string> ExistingSpelling(const std::string& folder, const std::string& name) {
     if (HostEntryExists(Join(folder, name)))
         return name;
-    std::optional<std::string> found;
-    for (std::string& entry : ListHostFolder(folder.empty() ? "." : folder)) {
-        if (EqualNoCase(entry, name) && (!found || entry < *found))
-            found = std::move(entry);
-    }
-    return found;
+    return FindHostEntryNoCase(folder.empty() ? "." : folder, name);
 }
 
 } // namespace

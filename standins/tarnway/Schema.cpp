@@ -6,7 +6,9 @@
 // designation); aspect types registered by aspect systems; aspect instances on
 // objects with their absolute reference designations (per designation type and
 // rule), references to other aspects and attribute values; command/view
-// registrations of aspect types.
+// registrations of aspect types. An object's properties and aspects are found by
+// the object's id on every customer-identity and aspect-type query: both are indexed
+// by it, so those queries do not scan their tables.
 #include "Schema.h"
 
 #include <stdexcept>
@@ -45,6 +47,7 @@ CREATE TABLE basic_properties (
     rel_ref_des TEXT NOT NULL DEFAULT '',
     description TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX basic_properties_object ON basic_properties(object_id);
 CREATE TABLE aspect_types (
     id INTEGER PRIMARY KEY,
     system_abbrev TEXT NOT NULL,
@@ -64,6 +67,7 @@ CREATE TABLE aspects (
     description TEXT NOT NULL DEFAULT '',
     status TEXT NOT NULL DEFAULT ''
 );
+CREATE INDEX aspects_object ON aspects(object_id);
 CREATE TABLE designations (
     id INTEGER PRIMARY KEY,
     aspect_id INTEGER NOT NULL REFERENCES aspects(id) ON DELETE CASCADE,

@@ -132,6 +132,9 @@ TEST_F(FileTest, FindFilesMatchesWindowsWildcards) {
         {"\\*.*", {"A.AAX", "b.aax", "c.txt", "noext", "P1.map", "P12.map", "Sub"}},
         {"\\*.", {"noext", "Sub"}},
         {"\\c.txt", {"c.txt"}},
+        {"\\C.TXT", {"c.txt"}},
+        {"\\NOEXT.*", {"noext"}}, // a name without an extension ends in a dot
+        {"\\b*", {"b.aax"}},
         {"\\?", {}},
         {"\\missing\\*", {}},
     };

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -70,6 +74,58 @@ TEST_F(PathTest, HostPathsPassThroughAndRelativePathsStayRelative) {
     EXPECT_EQ(platform::HostPath("..\\pcdata"), "../pcdata");
     EXPECT_EQ(platform::HostPath("pcdata\\.."), ".");
     ASSERT_EQ(chdir(previous.c_str()), 0);
+}
+
+// The case-blind look-up keeps a folder's listing: every change to the folder, made
+// through the platform or behind its back by someone else, is seen by the next
+// look-up. Someone else's change comes a clock tick after the last look-up, as on a
+// file system whose times are coarse it can be told apart only then.
+TEST_F(PathTest, LookUpsSeeEveryChangeOfAFolderTheyListed) {
+    const std::string proj = m_root / "Proj";
+    const auto elsewhere = [](const std::function<void()>& change) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        change();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* windows;
+        const char* host; // below the scratch folder
+    } steps[] = {
+        {"nothing yet", [] {}, "q:\\proj\\b.txt", "/Proj/b.txt"},
+        {"someone else makes B.TXT", [&] { elsewhere([&] { WriteText(proj + "/B.TXT", ""); }); },
+         "q:\\proj\\b.txt", "/Proj/B.TXT"},
+        {"we write C.txt", [] { platform::ReplaceFileContent("q:\\proj\\C.txt", "c", 1); },
+         "q:\\proj\\c.TXT", "/Proj/C.txt"},
+        {"we rename C.txt to D.txt",
+         [] { ASSERT_TRUE(platform::MoveFile("q:\\proj\\c.txt", "q:\\proj\\D.txt")); },
+         "q:\\proj\\C.TXT", "/Proj/C.TXT"},
+        {"D.txt is there", [] {}, "q:\\proj\\d.TXT", "/Proj/D.txt"},
+        {"someone else renames B.TXT away",
+         [&] { elsewhere([&] { std::rename((proj + "/B.TXT").c_str(), (proj + "/x").c_str()); }); },
+         "q:\\proj\\b.txt", "/Proj/b.txt"},
+        {"we delete A.MAP", [] { ASSERT_TRUE(platform::DeleteFile("q:\\proj\\A.MAP")); },
+         "q:\\proj\\A.Map", "/Proj/a.map"},
+        {"someone else removes a.map",
+         [&] { elsewhere([&] { std::remove((proj + "/a.map").c_str()); }); }, "q:\\proj\\A.Map",
+         "/Proj/A.Map"},
+        {"we make E.log",
+         [] {
+             platform::File("q:\\proj\\E.log", platform::FileAccess::write,
+                            platform::FileShare::denyNone, platform::FileCreation::createAlways);
+         },
+         "q:\\proj\\e.LOG", "/Proj/E.log"},
+        {"we make folder NewSub",
+         [] { ASSERT_TRUE(platform::CreateDirectory("q:\\proj\\NewSub")); }, "q:\\proj\\newsub\\x",
+         "/Proj/NewSub/x"},
+        {"we remove it", [] { ASSERT_TRUE(platform::RemoveDirectory("q:\\proj\\NEWSUB")); },
+         "q:\\proj\\newsub\\x", "/Proj/newsub/x"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(platform::HostPath(step.windows), m_root.Path() + step.host);
+    }
 }
 
 } // namespace

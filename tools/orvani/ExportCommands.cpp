@@ -198,6 +198,12 @@ int ImportAspects(const CommandContext& context, const std::string& file) {
     }
     const std::string aspectSystemFolder = FolderOf(path) + "\\EOVRN";
     HostCaller caller(suite, project.Name());
+    // The project's objects by name, listed once: the first of each name, as the host
+    // finds an object by name; an object the import makes joins them.
+    std::map<std::string, TwLong> objectIds;
+    for (const auto& object : db.Objects(project.Id())) {
+        objectIds.emplace(object.customerId.name, object.id);
+    }
     int failed = 0;
     int made = 0;
     Progress progress("import", records.size() - 1);
@@ -228,9 +234,12 @@ int ImportAspects(const CommandContext& context, const std::string& file) {
             continue;
         }
         const std::string eoName = field("EOName");
-        const TwLong objectId = project.HasObject(eoName)
-                                    ? project.Object(eoName).id
-                                    : db.AddObject(project.Id(), {eoName, "", "", ""});
+        auto known = objectIds.find(eoName);
+        if (known == objectIds.end()) {
+            known =
+                objectIds.emplace(eoName, db.AddObject(project.Id(), {eoName, "", "", ""})).first;
+        }
+        const TwLong objectId = known->second;
         const CreatedAspect aspect = AddAspectAndCreate(
             db, caller, project.Id(),
             {AspectTypeId(db, field("AspectType")), objectId, "", "", field("AspectDescription")},

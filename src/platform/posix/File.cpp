@@ -8,13 +8,16 @@
 
 #include "platform/Path.h"
 #include "platform/posix/Descriptor.h"
+#include "platform/posix/FolderListings.h"
 #include "platform/posix/Sharing.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -34,6 +37,9 @@ int OpenFlags(FileAccess access, FileShare share, FileCreation creation) {
 File::File(std::string_view path, FileAccess access, FileShare share, FileCreation creation)
     : m_path(path) {
     const std::string host = HostPath(path);
+    std::optional<posix::FolderChange> change;
+    if (creation != FileCreation::openExisting)
+        change.emplace(std::vector<std::string>{host});
     posix::Descriptor fd(open(host.c_str(), OpenFlags(access, share, creation), 0666));
     if (!fd && (errno == EACCES || errno == EROFS) && access == FileAccess::read &&
         share == FileShare::exclusive) {

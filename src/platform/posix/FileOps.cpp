@@ -4,6 +4,7 @@
 #include "platform/HostFiles.h"
 #include "platform/Path.h"
 #include "platform/posix/Descriptor.h"
+#include "platform/posix/FolderListings.h"
 #include "platform/posix/Sharing.h"
 #include "platform/posix/TempFile.h"
 
@@ -63,13 +64,20 @@ bool DirectoryExists(std::string_view path) {
 }
 
 bool CreateDirectory(std::string_view path) {
-    return mkdir(HostPath(path).c_str(), 0777) == 0;
+    const std::string host = HostPath(path);
+    posix::FolderChange change({host});
+    return mkdir(host.c_str(), 0777) == 0;
 }
 
 bool CreateDirectories(std::string_view path) {
     const std::string host = HostPath(path);
+    if (IsHostFolder(host))
+        return true; // the usual case: a folder that a file goes into again
     for (std::size_t slash = host.find('/', 1);; slash = host.find('/', slash + 1)) {
-        if (mkdir(host.substr(0, slash).c_str(), 0777) != 0 && errno != EEXIST)
+        const std::string level = host.substr(0, slash);
+        if (mkdir(level.c_str(), 0777) == 0)
+            posix::ForgetFolderListings(level);
+        else if (errno != EEXIST)
             return false;
         if (slash == std::string::npos)
             break;
@@ -97,11 +105,13 @@ bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
 bool MoveFile(std::string_view from, std::string_view to) {
     const std::string source = HostPath(from);
     std::string target = HostPath(to);
+    posix::FolderChange change({source, target});
     if (target == source) {
         // Both names find the same entry: Windows then gives it the new name's case.
         const std::size_t cut = to.find_last_of("\\/");
         target = target.substr(0, target.rfind('/') + 1) +
                  std::string(cut == std::string_view::npos ? to : to.substr(cut + 1));
+        posix::FolderChange recased({target});
         return HostEntryExists(source) &&
                (target == source || rename(source.c_str(), target.c_str()) == 0);
     }
@@ -116,11 +126,15 @@ bool MoveFile(std::string_view from, std::string_view to) {
 }
 
 bool DeleteFile(std::string_view path) {
-    return unlink(HostPath(path).c_str()) == 0;
+    const std::string host = HostPath(path);
+    posix::FolderChange change({host});
+    return unlink(host.c_str()) == 0;
 }
 
 bool RemoveDirectory(std::string_view path) {
-    return rmdir(HostPath(path).c_str()) == 0;
+    const std::string host = HostPath(path);
+    posix::ForgetFolderListings(host);
+    return rmdir(host.c_str()) == 0;
 }
 
 bool FileIsWritable(std::string_view path) {
@@ -143,6 +157,7 @@ bool RemoveDirectoryTree(std::string_view path) {
     if (lstat(host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
     constexpr int openFolders = 16;
+    posix::ForgetFolderListings(host);
     return nftw(host.c_str(), RemoveEntry, openFolders, FTW_DEPTH | FTW_PHYS) == 0;
 }
 

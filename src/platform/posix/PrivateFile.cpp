@@ -2,6 +2,7 @@
 #include "platform/PrivateFile.h"
 
 #include "platform/Path.h"
+#include "platform/posix/FolderListings.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +16,7 @@ namespace platform {
 void WriteOwnerOnlyFile(std::string_view path, std::string_view content) {
     const std::string target = HostPath(path);
     const std::string temporary = target + ".new";
+    posix::FolderChange change({temporary, target});
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         throw std::runtime_error("cannot create " + temporary + ": " + std::strerror(errno));

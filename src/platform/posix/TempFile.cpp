@@ -1,6 +1,8 @@
 // TempFile.cpp - a file written beside its target, then renamed over it.
 #include "platform/posix/TempFile.h"
 
+#include "platform/posix/FolderListings.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -43,6 +45,7 @@ TempFile::TempFile(std::string target, std::string_view fileName)
     constexpr int attempts = 100;
     for (int attempt = 0; attempt < attempts && !m_fd; ++attempt) {
         m_temp = m_target + UniqueSuffix();
+        FolderChange change({m_temp});
         m_fd = Descriptor(open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!m_fd && errno != EEXIST)
             ThrowFileError(errno, m_fileName);
@@ -53,14 +56,17 @@ TempFile::TempFile(std::string target, std::string_view fileName)
     if (stat(m_target.c_str(), &existing) == 0 &&
         fchmod(m_fd.Get(), existing.st_mode & 07777) != 0) {
         int error = errno;
+        FolderChange change({m_temp});
         unlink(m_temp.c_str()); // no destructor runs for a constructor that throws
         ThrowFileError(error, m_fileName);
     }
 }
 
 TempFile::~TempFile() {
-    if (!m_temp.empty())
+    if (!m_temp.empty()) {
+        FolderChange change({m_temp});
         unlink(m_temp.c_str());
+    }
 }
 
 void TempFile::Write(const void* data, std::size_t size) {
@@ -71,6 +77,7 @@ void TempFile::Write(const void* data, std::size_t size) {
 void TempFile::Commit(bool replace) {
     if (fsync(m_fd.Get()) != 0 || close(m_fd.Release()) != 0)
         ThrowFileError(errno, m_fileName);
+    FolderChange change({m_temp, m_target});
     if (replace ? rename(m_temp.c_str(), m_target.c_str()) != 0
                 : link(m_temp.c_str(), m_target.c_str()) != 0)
         ThrowFileError(errno, m_fileName);

@@ -1,6 +1,7 @@
 // Path.cpp - paths on Windows: a Windows path is already a host path, and the file
 // system itself finds names without regard to case.
 #include "platform/Path.h"
+#include "platform/AsciiText.h"
 #include "platform/HostFiles.h"
 #include "platform/WinTypes.h"
 
@@ -35,6 +36,17 @@ std::vector<std::string> ListHostFolder(const std::string& hostFolder) {
             names.push_back(std::move(name));
     } while (FindNextFileA(search, &entry));
     FindClose(search);
+    return names;
+}
+
+std::vector<std::string> ListHostFolderStartingWith(const std::string& hostFolder,
+                                                    std::string_view prefix) {
+    std::vector<std::string> names;
+    for (std::string& name : ListHostFolder(hostFolder)) {
+        if (name.size() >= prefix.size() &&
+            EqualNoCase(std::string_view(name).substr(0, prefix.size()), prefix))
+            names.push_back(std::move(name));
+    }
     return names;
 }
 
