@@ -430,11 +430,12 @@ InsertionResult Insertion::SaveRecordAndUpdate() {
     ReadLogSwitch();
     m.m_bBatchMode = IsBatchMode();
     m.m_nLogOpened = OpenLogFile();
-    if (!m.UpdateParOneNFC(m_settings.project, m_settings.root, m_id,
-                           GLoadString(IDS_NODE_FUNCTION_CHART_VIEW), m_settings.node, m_progItem,
-                           m_instanceName, m_instanceName, GLoadString(IDS_CIRCUIT_ASPECT), 0,
-                           m_settings.updateDependentSymbols, m_settings.updateConnections,
-                           IsDrop() ? m_customerName : m_settings.eoName, 7)) {
+    if (!m.UpdateParOneNFC(
+            m_settings.project, m_settings.root, m_id, GLoadString(IDS_NODE_FUNCTION_CHART_VIEW),
+            m_settings.node, m_progItem, m_instanceName, m_instanceName,
+            GLoadString(IDS_CIRCUIT_ASPECT), CallerKind::inCallersConnection,
+            m_settings.updateDependentSymbols, m_settings.updateConnections,
+            IsDrop() ? m_customerName : m_settings.eoName, CallerKind::keepsConnection)) {
         return InsertionResult::failed;
     }
     m_state.problems += std::max(m.m_nProblems, 0);

@@ -141,7 +141,8 @@ BOOL CVRNIMapping::GenerateDBInConnectedChart(int multiTarget, const std::string
     // The elements the tool could not insert stay counted: the summary then offers
     // them for inspection instead of calling the command a success.
     m_strCircuit = name;
-    if (!UpdateParOneCircuit(FALSE, FALSE, 0, 0, " ", aspInstId, &elements)) {
+    if (!UpdateParOneCircuit(FALSE, FALSE, 0, 0, InstanceNaming::KeepNames(), aspInstId,
+                             &elements)) {
         LogWithTime(IDM_UPDATE_PARAMETER_FAILED);
         LeaveLog();
         return FALSE;

@@ -1,4 +1,5 @@
-// TransferInfoBlock.cpp - the reader of the host's "KPL_TRANSFER_INFO" block.
+// TransferInfoBlock.cpp - the reader and the writer of the host's "KPL_TRANSFER_INFO"
+// block.
 #include "charts/TransferInfoBlock.h"
 
 #include "platform/LittleEndian.h"
@@ -68,4 +69,23 @@ BOOL ReadTransferItem(std::span<const std::uint8_t> block, LONG index, TransferI
     read.lValue4 = *ReadLong(bytes, kTransferValue4Offset);
     item = std::move(read);
     return TRUE;
+}
+
+std::vector<std::uint8_t> WriteTransferBlock(std::span<const TransferItem> items) {
+    std::vector<std::uint8_t> block(kTransferCountOffset, 0);
+    block.reserve(kTransferItemsOffset + items.size() * kTransferItemSize);
+    platform::AppendLittleEndian(block, items.size(), 4);
+    platform::AppendLittleEndian(block, 0, 4);
+    for (const TransferItem& item : items) {
+        block.resize(block.size() + kTransferTextOffset, 0);
+        for (const std::string& text : item.texts) {
+            std::string field = text.substr(0, kTransferTextSize - 1);
+            field.resize(kTransferTextSize, '\0');
+            block.insert(block.end(), field.begin(), field.end());
+        }
+        for (const LONG value : {item.lValue2, item.lValue1, item.lValue3, item.lValue4}) {
+            platform::AppendLittleEndian(block, static_cast<std::uint32_t>(value), 4);
+        }
+    }
+    return block;
 }

@@ -1,5 +1,6 @@
 // TransferInfoBlock.h - the host's "KPL_TRANSFER_INFO" block of a drag: the count of
-// the dragged objects and one 152-byte item per object, read to the byte.
+// the dragged objects and one 152-byte item per object, read to the byte, and written
+// as the host writes it (the host simulator offers its drags with it).
 //
 // The block comes from another program, so every read checks the block's length
 // first: a count that is negative or promises more items than the block holds, an
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // The layout of the block, in bytes: a header that is not read, the item count
 // (signed), a second value read with it, then the items.
@@ -47,3 +49,8 @@ BOOL ReadTransferCount(std::span<const std::uint8_t> block, LONG& count, LONG& s
 // Item `index` (from 0); FALSE when the count cannot be read, the index is outside it,
 // or one of the item's texts has no terminating zero in its field.
 BOOL ReadTransferItem(std::span<const std::uint8_t> block, LONG index, TransferItem& item);
+
+// The block for `items`: the count, a second value of 0, and per item its four texts
+// (each cut to the 32 characters its field holds) and its values. The bytes no reader
+// looks at are zero.
+std::vector<std::uint8_t> WriteTransferBlock(std::span<const TransferItem> items);

@@ -26,7 +26,8 @@ int CVRNIMapping::UpdateParAllCircuit(const std::string& project, const std::str
             continue;
         }
         m_strCircuit = circuit.m_strName;
-        UpdateParOneCircuit(dependent, connections, 0, 0, " ", circuit.m_lAspInstId, nullptr);
+        UpdateParOneCircuit(dependent, connections, 0, 0, InstanceNaming::KeepNames(),
+                            circuit.m_lAspInstId, nullptr);
         if (!GenerateCircuitCode(root, project, circuit.m_strName)) {
             LoopMessage(FALSE, GWarningMessage, IDM_ALL_CIRCUIT_SOURCES_NOT_GENERATED,
                         LoopLogging::always);

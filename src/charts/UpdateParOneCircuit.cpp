@@ -1,7 +1,7 @@
 // UpdateParOneCircuit.cpp - the type-circuit loop of Update Parameter (and of
-// Generate DB): for each type-circuit instance of the connected chart, every
-// reference symbol gets its value, the instance is stored and named after its
-// aspect; then the chart is saved.
+// Generate DB): the walk over the type-circuit instances of the connected chart, in
+// which every reference symbol of an instance gets its value before the instance is
+// stored and named (StoreInstance.cpp); then the chart is saved.
 #include "mapping/VRNIMapping.h"
 
 #include "charts/ChartLoopMessages.h"
@@ -9,8 +9,8 @@
 #include "common/ResourceIds.h"
 
 BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::int16_t symbolCount,
-                                       LONG element, const std::string& instanceName,
-                                       LONG aspInstId, const DBElementList* dbElements) {
+                                       LONG element, const InstanceNaming& naming, LONG aspInstId,
+                                       const DBElementList* dbElements) {
     const LoggedCall call("UpdateParOneCircuit");
     CEOOptions options;
     options.SetPath(m_strProjectRoot, m_strProject);
@@ -19,8 +19,8 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
         return call.Leave(FALSE);
     }
     // The name the instances get; what was passed in says what kind of call this is.
-    const std::string name = options.GetAbsRefDesInstanceName() > 0 ? madeName : instanceName;
-    const bool findsDBInstances = element == 0 && instanceName == "0";
+    const std::string name = options.GetAbsRefDesInstanceName() > 0 ? madeName : naming.Text();
+    const bool findsDBInstances = element == 0 && naming.FindsDBElements();
 
     LONG handle = 0;
     std::int16_t count = 0;
@@ -122,53 +122,11 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
             }
         }
 
-        const bool stored = m_IQDL.StoreTC(handle, connections != FALSE) != FALSE;
-        if (!stored) {
-            WriteLog(LOG_TEXT, "\n          TC No = %d   is not stored  -OK \n\n",
-                     counters.ordinal);
-            if (!ReportQdlFailure(GLoadString(IDM_QDL_TC_UPDATE_FAILED))) {
-                return call.Leave(FALSE);
-            }
-        }
-        if (stored && element != 0) {
-            const std::string oldName = m_IQDL.InstanceText();
-            const std::string newName =
-                "(" + name + (symbolCount == 0 ? "_" + std::to_string(counters.ordinal) : "") + ")";
-            if (newName != oldName && !m_IQDL.UpdateInstanceName(handle, newName)) {
-                LoopMessage(m_bBatchMode, GErrorMessage, IDM_INSTANCE_NAME_NOT_UPDATED,
-                            LoopLogging::always, newName.c_str());
-                return call.Leave(FALSE);
-            }
-            if (!m_bPageBreakDefaults && !m_strPageBreakHeadline.empty() &&
-                m_strPageBreakControl != "-") {
-                m_IQDL.SetPCPageBreak(handle, 4, "#", m_strPageBreakHeadline);
-            }
-        }
-        if (element == 0 && instanceName != " " && aspect.aspInstId != aspInstId) {
-            std::string dbName;
-            if (!m_SymbolValues.MakeInstanceName(aspect.aspInstId, options, dbName, 2)) {
-                return call.Leave(FALSE);
-            }
-            if (!m_IQDL.UpdateInstanceName(handle, dbName)) {
-                LoopMessage(m_bBatchMode, GErrorMessage, IDM_INSTANCE_NAME_NOT_UPDATED,
-                            LoopLogging::always, dbName.c_str());
-                return call.Leave(FALSE);
-            }
-            m_IQDL.SaveODB();
-            std::string node, item, recorded;
-            if (!FindCircuitPlace(aspect.aspInstId, node, item, recorded) ||
-                !UpdateMapRecord(aspect.aspInstId, node, "0", dbName, 6)) {
-                GWarningMessage(IDM_CHART_LOCK_ESCAPE, MB_OK);
-                return call.Leave(FALSE);
-            }
-            m_IQDL.FindInstance(dbName, 0, handle, count);
-        }
-        // An instance that could not be stored was said so already; it is not stored.
-        if (stored) {
-            WriteLog(LOG_TEXT,
-                     counters.failures == 0 ? "\n          TC No = %d   is stored  +OK \n\n"
-                                            : "\n          TC No = %d   is stored  -OK \n\n",
-                     counters.ordinal);
+        const WalkedInstance instance{
+            connections, element,   name,    symbolCount == 0, !naming.KeepsNames(),
+            aspect,      aspInstId, options, counters};
+        if (!StoreAndRenameInstance(instance, handle, count)) {
+            return call.Leave(FALSE);
         }
         if (findsDBInstances) {
             ++nextDBElement;
@@ -176,7 +134,7 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
         nextInstance();
     }
 
-    if (instanceName != " " && !m_IQDL.PrepareSaveODB()) {
+    if (!naming.KeepsNames() && !m_IQDL.PrepareSaveODB()) {
         // Its failure is read and left: SaveODB reports what matters.
         m_IQDL.ErrorCode();
         m_IQDL.ErrorReason();

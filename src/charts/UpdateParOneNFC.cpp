@@ -16,8 +16,9 @@
 namespace {
 
 // The caller kinds that make the node connection themselves.
-bool ConnectsItself(int callerKind) {
-    return callerKind == 1 || callerKind == 5 || callerKind == 6;
+bool ConnectsItself(CallerKind callerKind) {
+    return callerKind == CallerKind::oneAspect || callerKind == CallerKind::nodeCircuits ||
+           callerKind == CallerKind::circuitInNode;
 }
 
 // Tool versions that know no PC page breaks.
@@ -32,11 +33,11 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
                                    LONG aspInstId, const std::string& view,
                                    const std::string& nodeName, const std::string& progItem,
                                    const std::string& currentName, const std::string& newName,
-                                   const std::string& aspectTypeName, int callerKind,
+                                   const std::string& aspectTypeName, CallerKind callerKind,
                                    BOOL dependent, BOOL connections, const std::string& eoName,
-                                   int callerKind2) {
+                                   CallerKind callerKind2) {
     if (nodeName == "0") {
-        if (callerKind == 1 || callerKind == 6) {
+        if (callerKind == CallerKind::oneAspect || callerKind == CallerKind::circuitInNode) {
             GInfoMessage(IDM_ASPECT_NOT_IN_NODE, MB_OK);
         }
         m_nProblems = -1;
@@ -51,7 +52,7 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
         }
     }
     auto disconnect = [&] {
-        if (callerKind2 != 7) {
+        if (callerKind2 != CallerKind::keepsConnection) {
             DisconnectQdl();
         }
     };
@@ -61,7 +62,8 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
             disconnect();
             return FALSE;
         }
-        if (!UpdateParOneCircuit(dependent, connections, 0, 0, "0", aspInstId, &elements)) {
+        if (!UpdateParOneCircuit(dependent, connections, 0, 0, InstanceNaming::DBElements(),
+                                 aspInstId, &elements)) {
             disconnect();
             LoggedMessage(GErrorMessage, IDM_INSTANCE_NAMES_NOT_UPDATED);
             return FALSE;
@@ -75,7 +77,7 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
     // stays true for everything written after this call.
     auto leave = [&](BOOL result) {
         WriteLog(LOG_LEAVE, "UpdateParOneNFC");
-        if (callerKind == 0 && result) {
+        if (callerKind == CallerKind::inCallersConnection && result) {
             WriteLog(LOG_TEXT, "\n\n");
         }
         return result;
@@ -141,12 +143,14 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
         }
     }
 
-    if (!UpdateParOneCircuit(dependent, connections, symbolCount, element, newName, aspInstId,
-                             nullptr)) {
+    if (!UpdateParOneCircuit(dependent, connections, symbolCount, element,
+                             InstanceNaming::Named(newName), aspInstId, nullptr)) {
         disconnect();
         return leave(FALSE);
     }
     disconnect();
-    UpdateMapRecord(aspInstId, nodeName, progItem, progItem == "0" ? "0" : newName, callerKind);
+    // The map's modes 5 and 6 are the caller kinds that hold its lock.
+    UpdateMapRecord(aspInstId, nodeName, progItem, progItem == "0" ? "0" : newName,
+                    static_cast<int>(callerKind));
     return leave(TRUE);
 }

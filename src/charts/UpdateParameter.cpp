@@ -87,7 +87,8 @@ BOOL CVRNIMapping::VRNIUpdateParameter(int multiTarget, const std::string& proje
         }
         m_strCircuit = name;
         result = UpdateParOneNFC(project, root, aspInstId, view, nodeName, progItem, instanceName,
-                                 header, aspectTypeName, 6, dependent, connections, eoName, 6);
+                                 header, aspectTypeName, CallerKind::circuitInNode, dependent,
+                                 connections, eoName, CallerKind::circuitInNode);
         if ((aspectTypeName == GLoadString(IDS_DBELEMENT_ASPECT) ||
              aspectTypeName == GLoadString(IDS_DBSECTION_ASPECT)) &&
             !WriteMapFile(FALSE)) {
@@ -218,7 +219,8 @@ BOOL CVRNIMapping::UpdateParameterOfNode(const std::string& project, const std::
         const std::string aspectTypeName = GLoadString(IDS_CIRCUIT_ASPECT);
         if (!UpdateParOneNFC(project, root, circuit.m_lAspInstId, view, circuit.m_strNodeName,
                              circuit.m_strPCProgItem, circuit.m_strInstanceName, newName,
-                             aspectTypeName, 5, dependent, connections, eoName, 5)) {
+                             aspectTypeName, CallerKind::nodeCircuits, dependent, connections,
+                             eoName, CallerKind::nodeCircuits)) {
             TraceMessage("VRNIUpdateParameter: error in UpdateParNFC for NODE");
             ++notUpdated;
         }
@@ -262,7 +264,8 @@ BOOL CVRNIMapping::UpdateParameterOfCircuit(const std::string& project, const st
         return FALSE;
     };
     if (aspectTypeName == GLoadString(IDS_CIRCUIT_ASPECT)) {
-        if (!UpdateParOneCircuit(dependent, connections, 0, 0, " ", aspInstId, nullptr)) {
+        if (!UpdateParOneCircuit(dependent, connections, 0, 0, InstanceNaming::KeepNames(),
+                                 aspInstId, nullptr)) {
             return failed();
         }
     } else {
@@ -271,7 +274,8 @@ BOOL CVRNIMapping::UpdateParameterOfCircuit(const std::string& project, const st
             DisconnectQdl();
             return FALSE;
         }
-        if (!UpdateParOneCircuit(dependent, connections, 0, 0, " ", aspInstId, &elements)) {
+        if (!UpdateParOneCircuit(dependent, connections, 0, 0, InstanceNaming::KeepNames(),
+                                 aspInstId, &elements)) {
             return failed();
         }
     }

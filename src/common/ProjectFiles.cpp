@@ -80,3 +80,7 @@ std::string ObjectIniFilePath(const std::string& projectRoot, const std::string&
         return {};
     }
 }
+
+bool IsPlainFileName(std::string_view name) {
+    return name.find_first_of("\\/:") == std::string_view::npos && name != "." && name != "..";
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 enum class ProjectFile {
     map,     // the mapping file, P.map
@@ -40,3 +41,8 @@ std::string TypeCircuitFilePath(const std::string& projectRoot, const std::strin
 // circuit, as above); it is there as long as the object is. Empty for other numbers.
 std::string ObjectIniFilePath(const std::string& projectRoot, const std::string& project,
                               long typeNo, const std::string& name);
+
+// Whether `name` names one entry of a folder: no path separator, no drive, and not
+// "." or "..". Object names and data file names from the host must be such names,
+// or a copy or a Varnel object could land outside the project folder.
+bool IsPlainFileName(std::string_view name);

@@ -9,7 +9,6 @@
 #include "entry/Exports.h"
 #include "mapping/ArchiveString.h"
 #include "mapping/MapFileIO.h"
-#include "objects/ObjectCreateDataFiles.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
 #include "project/ProjectFiles.h"

@@ -2,9 +2,9 @@
 // mapping record and the "Specification" section of its object's ini files.
 #include "mapping/VRNIMapping.h"
 
+#include "common/ProjectFiles.h"
 #include "export/CsvLine.h"
 #include "export/ExportAspectTypes.h"
-#include "objects/ObjectCreateDataFiles.h"
 #include "platform/Profile.h"
 
 #include <array>

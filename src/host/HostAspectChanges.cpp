@@ -12,7 +12,6 @@ BOOL CTwConnection::CreateAspProjTMX(LONG aspTypeId, LONG eoId, LONG& aspInstId)
         if (!TwCreateAspect(m_hTw, m_hRequest, &objectId, &newId)) {
             ForwardErrors();
             FreeRequest();
-            FreeResult();
             return FALSE;
         }
         aspInstId = newId;
@@ -22,13 +21,12 @@ BOOL CTwConnection::CreateAspProjTMX(LONG aspTypeId, LONG eoId, LONG& aspInstId)
 
 BOOL CTwConnection::UnregisterAspect(LONG aspInstId) {
     return RunQuery([&] {
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         AddLong("ASPINSTID", aspInstId);
         if (!TwUnregisterAspect(m_hTw, m_hRequest)) {
             ForwardErrors();
             FreeRequest();
-            FreeResult();
             return FALSE;
         }
         FreeRequest();

@@ -6,7 +6,7 @@ BOOL CTwConnection::GetEOCustomerIdentity(LONG aspInstId, const std::string& pre
                                           const std::string& relRefDes, std::string& name,
                                           std::string& description) {
     return RunQuery([&] {
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         name.clear();
         AddString("ASPSYSABBREV", "EOORV");
@@ -16,11 +16,9 @@ BOOL CTwConnection::GetEOCustomerIdentity(LONG aspInstId, const std::string& pre
             return FALSE;
         }
         if (ResultAtEnd()) {
-            FreeResult();
             return TRUE;
         }
         if (!SkipLeadingEntry()) {
-            FreeResult();
             return FALSE;
         }
         // The record for the caller's prefix and designation wins; a record with
@@ -30,7 +28,6 @@ BOOL CTwConnection::GetEOCustomerIdentity(LONG aspInstId, const std::string& pre
         std::string fallbackDescription;
         while (!ResultAtEnd()) {
             if (!ReadBPRecord(record)) {
-                FreeResult();
                 return FALSE;
             }
             if (record.strBPAspDesc != "Customer ID") {
@@ -55,7 +52,7 @@ BOOL CTwConnection::GetEOCustomerIdentity(LONG aspInstId, const std::string& pre
 BOOL CTwConnection::GetAspectInstanceData(const LONG* aspInstId, std::string& prefix,
                                           std::string& relRefDes, std::string& description) {
     return RunQuery([&] {
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         prefix.clear();
         relRefDes.clear();
@@ -77,7 +74,7 @@ BOOL CTwConnection::GetAspectInstanceData(const LONG* aspInstId, std::string& pr
 BOOL CTwConnection::GetEOReference(const std::string& path, LONG aspInstId, LONG& refAspInstId,
                                    std::string& attName) {
     return RunQuery([&] {
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         AddString("ASPSYSABBREV", "EOORV");
         AddString("GETDATA", "RD");
@@ -94,7 +91,7 @@ BOOL CTwConnection::GetEOReference(const std::string& path, LONG aspInstId, LONG
 
 BOOL CTwConnection::GetEOAttribute(LONG aspInstId, const std::string& attName, std::string& value) {
     return RunQuery([&] {
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         AddLong("ASPINSTID", aspInstId);
         AddString("GETDATA", "ATTR");

@@ -7,7 +7,7 @@ BOOL CTwConnection::GetEOAbsRefDes(LONG aspInstId, const std::string& rule,
                                    std::string& out1, std::string& out2, std::string& out3,
                                    std::string& out4) {
     return RunQuery([&] {
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         out1.clear();
         out2.clear();
@@ -20,17 +20,14 @@ BOOL CTwConnection::GetEOAbsRefDes(LONG aspInstId, const std::string& rule,
             return FALSE;
         }
         if (ResultAtEnd()) {
-            FreeResult();
             return TRUE;
         }
         if (!SkipLeadingEntry()) {
-            FreeResult();
             return FALSE;
         }
         AbsRefDesRecord record;
         while (!ResultAtEnd()) {
             if (!ReadAbsRefDesRecord(record)) {
-                FreeResult();
                 return FALSE;
             }
             const std::string& type = record.strDesType;
@@ -60,7 +57,7 @@ BOOL CTwConnection::GetEOFilterTree(LONG /*aspInstId*/, LONG aspTypeId, const st
         const std::string ardStopp = start + "%RK%.%" + "," + start + "%VB300S%.%";
         ids.clear();
         designations.clear();
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         AddString("ASPSYSABBREV", "EOORV");
         AddString("GETDATA", "FILTERTREE");
@@ -75,13 +72,11 @@ BOOL CTwConnection::GetEOFilterTree(LONG /*aspInstId*/, LONG aspTypeId, const st
             return TRUE;
         }
         if (!SkipLeadingEntry()) {
-            FreeResult();
             return FALSE;
         }
         FilterTreeRecord record;
         while (!ResultAtEnd()) {
             if (!ReadFilterTreeRecord(record)) {
-                FreeResult();
                 return FALSE;
             }
             const std::string& designation = record.strArdRefDes;

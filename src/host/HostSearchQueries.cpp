@@ -6,7 +6,7 @@
 
 BOOL CTwConnection::SearchTypeId(const char* presString, LONG& aspTypeId) {
     return RunQuery([&] {
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         AddString("ASPSYSABBREV", "EOORV");
         AddString("GETDATA", "ASP_TYPE");
@@ -38,7 +38,7 @@ BOOL CTwConnection::SearchCirDBSTypeId(const std::string& kind, LONG& aspTypeId)
 BOOL CTwConnection::SearchBPDescrId(LONG& descrId) {
     TraceMessage("I am in SearchBPDescrId");
     return RunQuery([&] {
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         AddString("ASPSYSABBREV", "EOORV");
         AddString("GETDATA", "BP_DESC");
@@ -52,7 +52,7 @@ BOOL CTwConnection::SearchBPDescrId(LONG& descrId) {
 
 BOOL CTwConnection::SearchEOId(const std::string& name, LONG descrId, LONG& eoId) {
     return RunQuery([&] {
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         AddString("ASPSYSABBREV", "EOORV");
         AddString("GETDATA", "ASP_OF_EO");
@@ -74,7 +74,7 @@ BOOL CTwConnection::EOSearchCirDBSId(LONG siblingId, const std::string& kind, LO
                                      std::vector<LONG>& ids) {
     return RunQuery([&] {
         ids.clear();
-        NewResult();
+        const ResultList result = NewResult();
         NewRequest();
         AddString("ASPSYSABBREV", "EOORV");
         AddString("GETDATA", "ALL_ASP");
@@ -84,14 +84,12 @@ BOOL CTwConnection::EOSearchCirDBSId(LONG siblingId, const std::string& kind, LO
             return FALSE;
         }
         if (!StartResult() || ResultAtEnd()) {
-            FreeResult();
             return FALSE;
         }
         const bool wanted = kind == "CIR" || kind == "DBS";
         AllAspRecord record;
         while (!ResultAtEnd()) {
             if (!ReadAllAspRecord(record)) {
-                FreeResult();
                 return FALSE;
             }
             if (wanted && record.lAspTypeId == aspTypeId) {
@@ -100,7 +98,6 @@ BOOL CTwConnection::EOSearchCirDBSId(LONG siblingId, const std::string& kind, LO
         }
         if (ids.empty()) {
             FreeRequest();
-            FreeResult();
             return FALSE;
         }
         return TRUE;

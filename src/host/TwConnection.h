@@ -6,7 +6,8 @@
 // and reads the answer: flat entries by name, or record lists walked entry by
 // entry. A refused request passes the host's error texts on to the error target
 // when one is set. Lack of memory raises CMemoryException; a query that an
-// exception passes through frees both lists first.
+// exception passes through frees both lists first. A query's result list lives as
+// long as the query: NewResult hands back its owner.
 #pragma once
 
 #include "platform/Exceptions.h"
@@ -51,11 +52,22 @@ public:
         LONG lAspTypeId = 0, lAspTypeExt = 0, lSelectId = 0, lEOId = 0, lSrcAspType = 0;
     };
 
+    // The result list of one query: freed when the query ends, however it ends.
+    class [[nodiscard]] ResultList {
+    public:
+        explicit ResultList(CTwConnection& connection) : m_connection(connection) {}
+        ~ResultList() { m_connection.FreeResult(); }
+        ResultList(const ResultList&) = delete;
+        ResultList& operator=(const ResultList&) = delete;
+
+    private:
+        CTwConnection& m_connection;
+    };
+
     // Request and result helpers ------------------------------------------------
     void NewRequest();
-    void NewResult();
+    ResultList NewResult();
     void FreeRequest();
-    void FreeResult();
     void AddString(const char* name, const char* text);
     void AddLong(const char* name, LONG value);
     BOOL FindResultString(const char* name, std::string& text);
@@ -130,4 +142,5 @@ private:
     // Reads the leading entry of a record list and drops it.
     BOOL SkipLeadingEntry();
     BOOL SearchTypeId(const char* presString, LONG& aspTypeId);
+    void FreeResult();
 };

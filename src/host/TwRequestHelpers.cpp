@@ -18,12 +18,13 @@ void CTwConnection::NewRequest() {
     }
 }
 
-void CTwConnection::NewResult() {
+CTwConnection::ResultList CTwConnection::NewResult() {
     FreeResult();
     m_hResult = TwCreateParamList();
     if (!m_hResult) {
         throw CMemoryException();
     }
+    return ResultList(*this);
 }
 
 void CTwConnection::FreeRequest() {
@@ -71,7 +72,6 @@ BOOL CTwConnection::StartResult() {
     TwLong count = 0;
     m_nResultIndex = 0;
     if (!TwGetParamCount(m_hResult, &count)) {
-        FreeResult();
         m_nResultCount = 0;
         return FALSE;
     }
@@ -98,7 +98,6 @@ BOOL CTwConnection::RunQuery(const std::function<BOOL()>& query) {
         return query();
     } catch (...) {
         FreeRequest();
-        FreeResult();
         throw;
     }
 }
@@ -115,7 +114,6 @@ BOOL CTwConnection::SendRequest(const char* requestName, PendingTexts pending) {
     }
     ForwardErrors();
     FreeRequest();
-    FreeResult();
     return FALSE;
 }
 

@@ -8,6 +8,8 @@
 #include "charts/SymbolValues.h"
 #include "common/ResourceId.h"
 #include "host/TwConnection.h"
+#include "mapping/CallerKind.h"
+#include "mapping/InstanceNaming.h"
 #include "mapping/MapParam.h"
 #include "mapping/MapRecordList.h"
 #include "mapping/MappingCall.h"
@@ -219,21 +221,38 @@ public:
     int UpdateParAllCircuit(const std::string& project, const std::string& root, BOOL dependent,
                             BOOL connections);
     // One circuit (or the DB elements of a DB section or element) in its node's chart.
-    // callerKind 5: a node's circuits, 6: one circuit, 0: a caller that holds the node
-    // connection; callerKind2 7: the caller keeps that connection.
+    // The caller kind says who connects (CallerKind.h); the second one whether the
+    // connection ends with the call.
     BOOL UpdateParOneNFC(const std::string& project, const std::string& root, LONG aspInstId,
                          const std::string& view, const std::string& nodeName,
                          const std::string& progItem, const std::string& currentName,
                          const std::string& newName, const std::string& aspectTypeName,
-                         int callerKind, BOOL dependent, BOOL connections,
-                         const std::string& eoName, int callerKind2);
+                         CallerKind callerKind, BOOL dependent, BOOL connections,
+                         const std::string& eoName, CallerKind callerKind2);
     // The type-circuit instances of the connected chart: element 0 without a symbol
     // count walks all of them; an element with its count is one instance already
-    // found; element 0 with the instance name "0" finds the instances of the DB
+    // found; element 0 with InstanceNaming::DBElements() finds the instances of the DB
     // elements by the names the map records for them. Saves the chart.
     BOOL UpdateParOneCircuit(BOOL dependent, BOOL connections, std::int16_t symbolCount,
-                             LONG element, const std::string& instanceName, LONG aspInstId,
+                             LONG element, const InstanceNaming& naming, LONG aspInstId,
                              const DBElementList* dbElements);
+    // One instance of that walk once its symbols have their values.
+    struct WalkedInstance {
+        BOOL connections;
+        LONG element;            // 0: the walk goes over the chart
+        const std::string& name; // what the instances are named after
+        bool numbered;           // several instances: each name gets its ordinal
+        bool renamesDBElements;  // an instance of a DB element is named after it
+        const SymbolAspect& aspect;
+        LONG aspInstId;
+        const CEOOptions& options;
+        const InstanceCounters& counters;
+    };
+    // Stores the instance and names it after its aspect or, for a DB element, after
+    // the element, whose record the map then takes; `handle` and `count` then follow
+    // the instance the tool finds under its new name. FALSE (the message shown): the
+    // walk ends.
+    BOOL StoreAndRenameInstance(const WalkedInstance& instance, LONG& handle, std::int16_t& count);
     // One symbol of a type-circuit instance: a reference gets its value.
     SymbolStep ProcessReferenceSymbol(LONG element, const std::string& name,
                                       const std::string& value, const SymbolAspect& aspect,

@@ -12,7 +12,6 @@
 #include "mapping/VRNIMapping.h"
 #include "objects/NewObjectName.h"
 #include "objects/ObjectCreateCall.h"
-#include "objects/ObjectCreateDataFiles.h"
 #include "objects/ObjectCreateReimport.h"
 #include "platform/AsciiText.h"
 #include "platform/File.h"

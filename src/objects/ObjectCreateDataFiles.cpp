@@ -2,6 +2,7 @@
 #include "objects/ObjectCreateDataFiles.h"
 
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "platform/File.h"
 
@@ -55,10 +56,6 @@ void ListObjectFile(const std::string& strDataFolder, const std::string& strFile
 }
 
 } // namespace
-
-bool IsPlainFileName(std::string_view name) {
-    return name.find_first_of("\\/:") == std::string_view::npos && name != "." && name != "..";
-}
 
 BOOL ListDataFileCopies(int nAspTypeNo, const std::string& strDataFolder,
                         const std::string& strName, const std::string& strProjectFolder,

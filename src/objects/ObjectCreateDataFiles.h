@@ -5,13 +5,7 @@
 #include "platform/WinTypes.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
-
-// Whether `name` names one entry of a folder: no path separator, no drive, and not
-// "." or "..". Object names and data file names from the host must be such names,
-// or a copy or a Varnel object could land outside the project folder.
-bool IsPlainFileName(std::string_view name);
 
 struct DataFileCopy {
     std::string strFrom;

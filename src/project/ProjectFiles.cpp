@@ -2,7 +2,7 @@
 #include "project/ProjectFiles.h"
 
 #include "common/Message.h"
-#include "objects/ObjectCreateDataFiles.h"
+#include "common/ProjectFiles.h"
 
 std::string ProjectFileName(const std::string& root, const std::string& folder,
                             const std::string& stem, UINT endingId) {

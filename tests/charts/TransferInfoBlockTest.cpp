@@ -6,8 +6,36 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
+
+TEST(TransferInfoBlockTest, TheWriterWritesWhatTheReaderReadsWithTextsCutToTheirFields) {
+    const std::vector<TransferItem> items = {
+        DraggedObject(4711, "PUMP"),
+        TransferItem{{std::string(40, 'x'), "", "=P1", "EO"}, -1, 0, 7, 0x7FFFFFFF}};
+    const std::vector<std::uint8_t> block = WriteTransferBlock(items);
+    ASSERT_EQ(block.size(), kTransferItemsOffset + 2 * kTransferItemSize);
+    LONG count = 0;
+    LONG second = 1;
+    ASSERT_TRUE(ReadTransferCount(block, count, second));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(second, 0);
+    for (LONG i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        const TransferItem& written = items[static_cast<std::size_t>(i)];
+        TransferItem read;
+        ASSERT_TRUE(ReadTransferItem(block, i, read));
+        for (std::size_t t = 0; t < read.texts.size(); ++t) {
+            EXPECT_EQ(read.texts[t], written.texts[t].substr(0, kTransferTextSize - 1));
+        }
+        EXPECT_EQ(read.lValue1, written.lValue1);
+        EXPECT_EQ(read.lValue2, written.lValue2);
+        EXPECT_EQ(read.lValue3, written.lValue3);
+        EXPECT_EQ(read.lValue4, written.lValue4);
+    }
+    EXPECT_EQ(WriteTransferBlock({}).size(), kTransferItemsOffset);
+}
 
 TEST(TransferInfoBlockTest, ReadsTheCountAndEveryFieldOfEachItem) {
     TransferInfoBlock source;

@@ -8,11 +8,11 @@ namespace {
 
 class ResultReaders : public ::testing::Test {
 protected:
-    ResultReaders() { m_conn.NewResult(); }
     void Add(const char* name, const char* text) { TwAddStringParam(m_conn.m_hResult, name, text); }
     void Add(const char* name, TwLong value) { TwAddLongParam(m_conn.m_hResult, name, value); }
 
     CTwConnection m_conn;
+    CTwConnection::ResultList m_result = m_conn.NewResult();
 };
 
 TEST_F(ResultReaders, EntriesGiveNameTextAndLong) {
@@ -66,7 +66,7 @@ TEST_F(ResultReaders, ARecordNotClosedByListFails) {
 
 TEST_F(ResultReaders, FilterTreeRecordMustNotBeginWithListOrNoName) {
     for (const char* first : {"LIST", ""}) {
-        m_conn.NewResult();
+        const CTwConnection::ResultList result = m_conn.NewResult();
         Add(first, "x");
         Add("ASPINSTID", 3);
         Add("LIST", "}");
@@ -97,9 +97,9 @@ TEST_F(ResultReaders, HelpersRaiseOutOfMemoryWithoutARequestList) {
     m_conn.FreeRequest();
     EXPECT_THROW(m_conn.AddString("NAME", "x"), CMemoryException);
     EXPECT_THROW(m_conn.AddLong("NAME", 1), CMemoryException);
-    m_conn.FreeResult();
-    EXPECT_FALSE(m_conn.StartResult());
-    EXPECT_EQ(m_conn.m_nResultCount, 0);
+    CTwConnection withoutResult;
+    EXPECT_FALSE(withoutResult.StartResult());
+    EXPECT_EQ(withoutResult.m_nResultCount, 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/File.h"
 #include "platform/Profile.h"
 #include "support/ScopedEnvironment.h"
+#include "support/VarnelRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ protected:
         WritePrivateProfileStringA("Varnel", "NumOfVRNVersions", "2", productIni.c_str());
         WritePrivateProfileStringA("Varnel", "Version1", "3.9/1", productIni.c_str());
         WritePrivateProfileStringA("Varnel", "Version2", "4.1/0", productIni.c_str());
-        const char* bin = std::getenv("EOVRN_BIN_DIR");
-        ASSERT_TRUE(platform::WriteClassRegistration(
-            {"VRN32.ProjectAdmin.*", std::string(bin ? bin : ".") + "/libvrnadmin.so",
-             "VarnelCreateProjectAdmin", "", ""}));
+        ASSERT_TRUE(RegisterVarnel());
         CreateProjectMap();
         optionsIni = m_projectFolder + "/P.INI";
     }
@@ -106,8 +104,7 @@ TEST_F(SessionStartTest, AMapWithoutVersionRecordNamesUnknown) {
 }
 
 TEST_F(SessionStartTest, MissingMapOrServerEndsTheStartWithABox) {
-    platform::WriteClassRegistration(
-        {"VRN32.ProjectAdmin.*", m_folder + "/none.so", "VarnelCreateProjectAdmin", "", ""});
+    RegisterVarnel(m_folder + "/none.so");
     EXPECT_EQ(Start(), FALSE);
     ASSERT_FALSE(m_boxes.Shown().empty());
     EXPECT_EQ(m_boxes.Shown().back().text, "Varnel version 4.1/0 could not be started.\n");

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "mapping/VRNIMapping.h"
-#include "platform/AutomationRegistration.h"
 #include "platform/Profile.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
+#include "support/VarnelRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,8 @@ protected:
         m_environment.Set("TESSARENV", m_environmentFolder);
         m_environment.Unset("EOVRN_VARNEL_REFUSE");
         m_environment.Unset("EOVRN_VARNEL_FAIL");
-        const char* bin = std::getenv("EOVRN_BIN_DIR");
-        EXPECT_NE(bin, nullptr);
-        EXPECT_TRUE(platform::WriteClassRegistration(
-            {"VRN32.ProjectAdmin.*", std::string(bin ? bin : ".") + "/libvrnadmin.so",
-             "VarnelCreateProjectAdmin", "", ""}));
+        EXPECT_NE(std::getenv("EOVRN_BIN_DIR"), nullptr);
+        EXPECT_TRUE(RegisterVarnel());
         EXPECT_TRUE(m_mapping.m_IProjectAdmin.CreateDispatch("VRN32.ProjectAdmin.4.1/0"));
         EXPECT_TRUE(m_mapping.m_IProjectAdmin.CreateProject("P", m_root));
         m_mapping.m_Brennikenv = m_environmentFolder;

@@ -5,6 +5,7 @@
 // or from a library's map that would lead out of the project root.
 #include "platform/Profile.h"
 #include "support/OrvaniRun.h"
+#include "support/TextFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -34,18 +35,10 @@ protected:
     }
 
     OrvaniResult Orvani(const std::vector<std::string>& args) { return RunOrvani(scratch, args); }
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
     // The fields of the first record of `map show` with this type number and name.
     static std::vector<std::string> Record(const std::string& map, const std::string& typeNo,
                                            const std::string& name) {
-        for (const std::string& line : Lines(map)) {
+        for (const std::string& line : LinesOf(map)) {
             std::vector<std::string> fields;
             std::istringstream in(line);
             for (std::string field; std::getline(in, field, '\t');) {
@@ -174,7 +167,7 @@ TEST_F(CopyCommands, LibraryNameThatLeadsOutOfTheProjectRootNamesNoLibrary) {
     const auto pump = Record(Orvani({"--project", "LIB", "map", "show"}).out, "2", "PUMP");
     ASSERT_EQ(pump.size(), 7u);
     ASSERT_EQ(Orvani({"host", "object", "add", "OUTCOPY"}).exitCode, 0);
-    const auto added = Lines(Orvani({"aspect", "add", "OUTCOPY", "Circuit"}).out);
+    const auto added = LinesOf(Orvani({"aspect", "add", "OUTCOPY", "Circuit"}).out);
     ASSERT_FALSE(added.empty());
     // The copy is named after the aspect's description, not after the object that
     // has a circuit already.

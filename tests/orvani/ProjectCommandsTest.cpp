@@ -3,6 +3,7 @@
 #include "mapping/MapFileLocks.h"
 #include "platform/Profile.h"
 #include "support/OrvaniRun.h"
+#include "support/TextFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,15 +22,6 @@ protected:
     }
 
     OrvaniResult Orvani(const std::vector<std::string>& args) { return RunOrvani(scratch, args); }
-
-    std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
 
     void SetOption(const std::string& section, const std::string& key, const std::string& value) {
         const std::string file = (project / "PLANT.INI").string();
@@ -53,7 +45,7 @@ protected:
     // The mapping records of the type circuit LEVEL.
     std::vector<std::string> LevelRecords() {
         std::vector<std::string> records;
-        for (const auto& line : Lines(Orvani({"map", "show"}).out)) {
+        for (const auto& line : LinesOf(Orvani({"map", "show"}).out)) {
             if (line.find("\t3\t") != std::string::npos &&
                 line.find("\tLEVEL\t") != std::string::npos) {
                 records.push_back(line);
@@ -75,19 +67,19 @@ TEST_F(ProjectCommands, CreateRegistersOnceAndMapsTheProject) {
     EXPECT_TRUE(fs::exists(project / "PLANT.INI")); // the Varnel project behind the aspect
 
     // The library's own records too: the header, the version record, six aspect types.
-    const auto map = Lines(Orvani({"map", "show", "--all"}).out);
+    const auto map = LinesOf(Orvani({"map", "show", "--all"}).out);
     ASSERT_EQ(map.size(), 9u);
     EXPECT_EQ(map[1], "1111111111\t111\t0\t4.1/0\t0\t0\t0");
     EXPECT_EQ(map[8].substr(map[8].find('\t')), "\t0\t1\tPLANT\t0\t0\t0");
-    EXPECT_EQ(Lines(Orvani({"map", "show"}).out),
+    EXPECT_EQ(LinesOf(Orvani({"map", "show"}).out),
               (std::vector<std::string>{map[0], map[8]})); // without them, the header and PLANT
-    const auto registrations = Lines(Orvani({"host", "registrations"}).out);
+    const auto registrations = LinesOf(Orvani({"host", "registrations"}).out);
     EXPECT_EQ(registrations.size(), 105u); // the header and 104
 
     const auto again = Orvani({"project", "create", "PLANT"});
     EXPECT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(Lines(Orvani({"map", "show", "--all"}).out), map);
-    EXPECT_EQ(Lines(Orvani({"host", "registrations"}).out).size(), 105u);
+    EXPECT_EQ(LinesOf(Orvani({"map", "show", "--all"}).out), map);
+    EXPECT_EQ(LinesOf(Orvani({"host", "registrations"}).out).size(), 105u);
 }
 
 TEST_F(ProjectCommands, CreateShowsItsTracesWhenTheSwitchIsOn) {
@@ -107,11 +99,11 @@ TEST_F(ProjectCommands, ACreateCutShortIsFinishedByTheNextOne) {
     const std::string products = suite + "/env/product.ini";
     WritePrivateProfileStringA("Varnel", "NumOfVRNVersions", "0", products.c_str());
     EXPECT_NE(Orvani({"project", "create", "PLANT"}).exitCode, 0);
-    EXPECT_EQ(Lines(Orvani({"map", "show", "--all"}).out).size(), 8u); // the aspect is not mapped
+    EXPECT_EQ(LinesOf(Orvani({"map", "show", "--all"}).out).size(), 8u); // the aspect is not mapped
     WritePrivateProfileStringA("Varnel", "NumOfVRNVersions", "1", products.c_str());
     const auto again = Orvani({"project", "create", "PLANT"});
     EXPECT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(Lines(Orvani({"map", "show", "--all"}).out).size(), 9u);
+    EXPECT_EQ(LinesOf(Orvani({"map", "show", "--all"}).out).size(), 9u);
     EXPECT_TRUE(fs::exists(project / "PLANT.INI"));
 }
 
@@ -124,7 +116,7 @@ TEST_F(ProjectCommands, AspectsBecomeVarnelObjectsAndMappingRecords) {
     SetOption("EOGenerateName", "LastNodeNumber", "6");
     const auto node = Orvani({"aspect", "add", "PUMP", "Node Control Software"});
     ASSERT_EQ(node.exitCode, 0) << node.out << node.err;
-    const std::string nodeId = Lines(node.out).back();
+    const std::string nodeId = LinesOf(node.out).back();
     EXPECT_TRUE(fs::exists(project / "nodes" / "PUMP7" / "PUMP7.ini"));
     EXPECT_NE(Orvani({"map", "show"}).out.find("\t1\t" + nodeId + "\tPUMP7\t0\t0\t0"),
               std::string::npos);
@@ -136,7 +128,7 @@ TEST_F(ProjectCommands, AspectsBecomeVarnelObjectsAndMappingRecords) {
     EXPECT_EQ(twice.exitCode, 1);
     EXPECT_EQ(Orvani({"map", "show"}).out, before);
     // No bare aspect id after FALSE: a reader would take it for a new aspect.
-    const std::string removed = Lines(twice.out).back();
+    const std::string removed = LinesOf(twice.out).back();
     ASSERT_EQ(removed.rfind("aspect ", 0), 0u) << twice.out;
     ASSERT_NE(removed.find(" removed again"), std::string::npos) << twice.out;
     const std::string removedId = removed.substr(7, removed.find(' ', 7) - 7);
@@ -196,8 +188,8 @@ TEST_F(ProjectCommands, TypeCircuitAspectsShareOneTypeCircuitByReference) {
     EXPECT_EQ(referenceQuestions(), 2);
     const auto records = LevelRecords();
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_NE(records[0].find("\t" + Lines(first.out).back() + "\t"), std::string::npos);
-    EXPECT_NE(records[1].find("\t" + Lines(shared.out).back() + "\t"), std::string::npos);
+    EXPECT_NE(records[0].find("\t" + LinesOf(first.out).back() + "\t"), std::string::npos);
+    EXPECT_NE(records[1].find("\t" + LinesOf(shared.out).back() + "\t"), std::string::npos);
 }
 
 // The type circuit goes only with the last aspect that uses it.
@@ -212,12 +204,9 @@ TEST_F(ProjectCommands, DeletingASharedTypeCircuitKeepsItForTheOtherAspect) {
     const std::string typeId = records[0].substr(0, records[0].find('\t'));
     auto deleteAspect = [&](const OrvaniResult& added) {
         return Orvani({"call", "EOVRNDelete", "ASPTYPEID:=" + typeId,
-                       "ASPINSTID:=" + Lines(added.out).back()});
+                       "ASPINSTID:=" + LinesOf(added.out).back()});
     };
     const auto firstDelete = deleteAspect(first);
-    if (firstDelete.err.find("is not available in this version") != std::string::npos) {
-        GTEST_SKIP() << "object delete is not built yet; this test runs once it is";
-    }
     EXPECT_EQ(firstDelete.exitCode, 0) << firstDelete.err;
     EXPECT_TRUE(fs::exists(LevelFile()));
     EXPECT_EQ(LevelRecords().size(), 1u);

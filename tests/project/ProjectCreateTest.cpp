@@ -12,6 +12,7 @@
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
+#include "support/VarnelRegistration.h"
 #include "tarnway/HostDatabase.h"
 
 #include <gtest/gtest.h>
@@ -273,11 +274,9 @@ TEST_F(ProjectCreateTest, ExistingMapGetsOnlyItsMissingTypeRecords) {
 
 TEST_F(ProjectCreateTest, VarnelMakesItsProjectInTheNewTree) {
     // What the host's create of the new Project TMX Defaults aspect leads to.
-    const char* bin = std::getenv("EOVRN_BIN_DIR");
-    ASSERT_NE(bin, nullptr) << "run through CTest, which names the build's folder";
-    ASSERT_TRUE(platform::WriteClassRegistration({"VRN32.ProjectAdmin.*",
-                                                  std::string(bin) + "/libvrnadmin.so",
-                                                  "VarnelCreateProjectAdmin", "", ""}));
+    ASSERT_NE(std::getenv("EOVRN_BIN_DIR"), nullptr)
+        << "run through CTest, which names the build's folder";
+    ASSERT_TRUE(RegisterVarnel());
     ASSERT_TRUE(Create());
     const Bytes map = ReadBytes(MapPath());
     ProjectAdmin admin;

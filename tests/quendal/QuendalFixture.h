@@ -13,6 +13,7 @@
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
+#include "support/VarnelRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,9 @@ protected:
                                      "EOVRN_VARNEL_REFUSE", "EOVRN_VARNEL_FAIL"}) {
             m_environment.Unset(variable);
         }
-        const char* bin = std::getenv("EOVRN_BIN_DIR");
-        const std::string folder = bin ? bin : ".";
+        EXPECT_TRUE(RegisterVarnel());
         EXPECT_TRUE(
-            platform::WriteClassRegistration({"VRN32.ProjectAdmin.*", folder + "/libvrnadmin.so",
-                                              "VarnelCreateProjectAdmin", "", ""}));
-        EXPECT_TRUE(
-            platform::WriteClassRegistration({"QDL32.ODB.*", folder + "/libqdl.so",
+            platform::WriteClassRegistration({"QDL32.ODB.*", BuildFolder() + "/libqdl.so",
                                               "QuendalCreateTool", ".ODB", "QuendalBindFile"}));
         EXPECT_TRUE(m_admin.CreateDispatch("VRN32.ProjectAdmin.4.1/0"));
         EXPECT_TRUE(m_admin.CreateProject("P", m_root));

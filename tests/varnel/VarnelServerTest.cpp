@@ -2,11 +2,11 @@
 // driven through the library's ProjectAdmin client.
 #include "common/StringTable.h"
 #include "objects/ProjectAdmin.h"
-#include "platform/AutomationRegistration.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"
 #include "support/TextFiles.h"
+#include "support/VarnelRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +31,8 @@ protected:
         m_environment.Set("TESSARENV", m_folder.Path());
         m_environment.Unset("EOVRN_VARNEL_REFUSE");
         m_environment.Unset("EOVRN_VARNEL_FAIL");
-        const char* bin = std::getenv("EOVRN_BIN_DIR");
-        EXPECT_NE(bin, nullptr);
-        EXPECT_TRUE(platform::WriteClassRegistration(
-            {"VRN32.ProjectAdmin.*", std::string(bin ? bin : ".") + "/libvrnadmin.so",
-             "VarnelCreateProjectAdmin", "", ""}));
+        EXPECT_NE(std::getenv("EOVRN_BIN_DIR"), nullptr);
+        EXPECT_TRUE(RegisterVarnel());
         EXPECT_TRUE(m_admin.CreateDispatch("VRN32.ProjectAdmin.4.1/0"));
         EXPECT_TRUE(m_admin.CreateProject("P", m_root));
     }

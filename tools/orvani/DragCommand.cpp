@@ -16,7 +16,6 @@
 #include "platform/AsciiText.h"
 #include "platform/DataObject.h"
 #include "platform/DropTarget.h"
-#include "platform/LittleEndian.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -60,32 +59,19 @@ TwLong StructureAspect(tarnway::HostDatabase& db, TwLong projectId, TwLong objec
     return db.AddAspect({type, objectId, "", "", kStructureAspect});
 }
 
-// A 33-byte text field: at most 32 characters and the terminating zero.
-void AppendText(std::vector<std::uint8_t>& block, const std::string& text) {
-    std::string field = text.substr(0, kTransferTextSize - 1);
-    field.resize(kTransferTextSize, '\0');
-    block.insert(block.end(), field.begin(), field.end());
-}
-
 // The block the host's structure tree offers for the dragged objects: per object its
 // name and its structure aspect (value 1); the fields the library does not read
-// are zero.
+// are empty or zero.
 std::vector<std::uint8_t>
 TransferBlock(const std::vector<std::pair<std::string, TwLong>>& objects) {
-    std::vector<std::uint8_t> block(kTransferCountOffset, 0);
-    platform::AppendLittleEndian(block, static_cast<std::uint32_t>(objects.size()), 4);
-    platform::AppendLittleEndian(block, 0, 4);
+    std::vector<TransferItem> items;
     for (const auto& [name, structureAspect] : objects) {
-        block.resize(block.size() + kTransferTextOffset, 0);
-        AppendText(block, name);
-        for (int text = 1; text < 4; ++text) {
-            AppendText(block, "");
-        }
-        platform::AppendLittleEndian(block, 0, 4); // value 2
-        platform::AppendLittleEndian(block, static_cast<std::uint32_t>(structureAspect), 4);
-        platform::AppendLittleEndian(block, 0, 8); // values 3 and 4
+        TransferItem item;
+        item.texts[0] = name;
+        item.lValue1 = static_cast<LONG>(structureAspect);
+        items.push_back(std::move(item));
     }
-    return block;
+    return WriteTransferBlock(items);
 }
 
 const char* EffectWord(DWORD effect) {
