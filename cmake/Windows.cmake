@@ -6,7 +6,9 @@
 # run under wine (cmake/WindowsTests.cmake). The benchmarks are not built: Google
 # Benchmark is not packaged for Windows.
 
-option(EOVRN_WINDOWS_TESTS "Build the unit tests of the Windows build (run under wine)" OFF)
+option(EOVRN_WINDOWS_TESTS
+       "The tests of the Windows build, under wine: the unit tests on 64-bit, real sessions on 32-bit"
+       OFF)
 enable_language(RC)
 
 # Static C and C++ run-time libraries: beside the DLL a host installation needs only
@@ -53,6 +55,8 @@ set_target_properties(eovrnasi PROPERTIES PREFIX "")
 # The host simulator orvani.exe, which loads eovrnasi.dll as the host does.
 add_subdirectory(tools/orvani)
 
-if(EOVRN_WINDOWS_TESTS)
+if(EOVRN_WINDOWS_TESTS AND CMAKE_SIZEOF_VOID_P EQUAL 8)
   include(cmake/WindowsTests.cmake)
+elseif(EOVRN_WINDOWS_TESTS)
+  include(cmake/Windows32Tests.cmake)
 endif()

@@ -39,6 +39,8 @@ add_library(PkgConfig::SODIUM ALIAS eovrn_sodium)
 
 foreach(library eovrn_sqlite3 eovrn_sodium)
   set_target_properties(${library} PROPERTIES UNITY_BUILD OFF C_VISIBILITY_PRESET default)
-  # Not held to our warnings (cmake/Warnings.cmake, which are C++'s besides).
-  set_target_properties(${library} PROPERTIES COMPILE_OPTIONS "-w")
+  # Not held to our warnings (cmake/Warnings.cmake, which are C++'s besides). -O1:
+  # SQLite's one large file compiles in half the time of -O3 (24 s of CPU against 49 s
+  # for i686), and each Windows configuration compiles it.
+  set_target_properties(${library} PROPERTIES COMPILE_OPTIONS "-w;-O1")
 endforeach()

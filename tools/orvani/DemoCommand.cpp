@@ -163,7 +163,8 @@ MappedObject Mapped(const SuiteSettings& settings, const std::string& project,
 
 // The node chart as a picture in the suite's folder, named for the step.
 void DrawNodeChart(const std::string& where, const std::string& node, const std::string& step) {
-    Run(where, {"chart", "draw", "node", node, "-o", where + platform::kPathSeparator + node + "-" + step + ".svg"});
+    Run(where, {"chart", "draw", "node", node, "-o",
+                where + platform::kPathSeparator + node + "-" + step + ".svg"});
 }
 
 // Generate DB on a DB section with two DB elements: the nodes' and the section's
@@ -214,9 +215,9 @@ void RunGenerateDB(const std::string& where, const Suite& suite, const std::stri
 }
 
 int RunDemo(const std::string& folder) {
-    const std::string where =
-        folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") + platform::kPathSeparator + "suite"
-                       : folder;
+    const std::string where = folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") +
+                                                   platform::kPathSeparator + "suite"
+                                             : folder;
     Step("Lay out an installation: environment folder, host database, project root; "
          "the commands after it find it through ORVANI_SUITE");
     if (Run(where, {"setup", where}) != 0) {
@@ -231,7 +232,8 @@ int RunDemo(const std::string& folder) {
         return 1;
     }
     const Suite suite(where);
-    const std::string projectFolder = suite.Settings().projectRoot + platform::kPathSeparator + project;
+    const std::string projectFolder =
+        suite.Settings().projectRoot + platform::kPathSeparator + project;
 
     Step("The host's engineering objects");
     for (const char* object : {"PUMP", "CONVEYOR", "TANK", "DOSER"}) {
@@ -253,7 +255,8 @@ int RunDemo(const std::string& folder) {
     Run(where, {"aspect", "add", "TANK", "Type Circuit", "--desc", "level control"});
 
     Step("A node imported with its attributes and data files");
-    const std::string data = where + platform::kPathSeparator + "import" + platform::kPathSeparator + "DOSER";
+    const std::string data =
+        where + platform::kPathSeparator + "import" + platform::kPathSeparator + "DOSER";
     Shell("mkdir -p " + QuoteShellWord(data) +
           " && for f in DOSER.aax DOSER.TIX DOSER.bax DOSER.CFX; do printf data > " +
           QuoteShellWord(data) + "/$f; done");
@@ -306,7 +309,8 @@ int RunDemo(const std::string& folder) {
                                   "ASPINSTID:=" + std::to_string(node.aspectId)};
     Step("The host prints the documents of node " + node.name + " through Quendal");
     Run(where, {"call", "EOVRNPrint", aspect[0], aspect[1], "VIEWNAME=DOCUMENTS"});
-    const std::string printouts = suite.Settings().environment + platform::kPathSeparator + "printouts.txt";
+    const std::string printouts =
+        suite.Settings().environment + platform::kPathSeparator + "printouts.txt";
     if (platform::FileExists(printouts)) {
         ShowFile(printouts);
     }
@@ -343,7 +347,8 @@ int RunDemo(const std::string& folder) {
          "each object back out of the help project)");
     Run(where, {"project", "create", copy});
     for (const char* type : exportedTypes) {
-        Run(where, {"--project", copy, "import", exportFolder + platform::kPathSeparator + type + ".csv"});
+        Run(where,
+            {"--project", copy, "import", exportFolder + platform::kPathSeparator + type + ".csv"});
     }
     Run(where, {"--project", copy, "map", "show"});
     ListFiles(suite.Settings().projectRoot + platform::kPathSeparator + copy);

@@ -32,8 +32,9 @@ constexpr const char* kAttributeColumns[] = {
     "Option14", "Option15", "Data4",      "Data5",     "NodeName", "PCProgItem", "InstanceName"};
 
 std::string Absolute(const std::string& path) {
-    return platform::IsAbsolutePath(path) ? path
-                                          : platform::CurrentFolder() + platform::kPathSeparator + path;
+    return platform::IsAbsolutePath(path)
+               ? path
+               : platform::CurrentFolder() + platform::kPathSeparator + path;
 }
 
 std::string FolderOf(const std::string& path) {

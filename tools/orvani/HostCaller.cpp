@@ -7,14 +7,27 @@
 #include "Progress.h"
 #include "Suggestions.h"
 #include "platform/ModuleImage.h"
+#include "platform/StackWatch.h"
 #include "tarnway/HostReport.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <type_traits>
 
 namespace {
+
+#if defined(_WIN32) && defined(__i386__)
+// An argument as the word a 32-bit caller pushes for it.
+template <typename Argument> std::uintptr_t StackWord(Argument argument) {
+    if constexpr (std::is_pointer_v<Argument>) {
+        return reinterpret_cast<std::uintptr_t>(argument);
+    } else {
+        return static_cast<std::uintptr_t>(argument);
+    }
+}
+#endif
 
 // The exports' calling convention: standard call on 32-bit Windows.
 using InitFunction = int PLATFORM_STDCALL(std::uintptr_t*, std::uint32_t, TwParamList);
@@ -24,6 +37,8 @@ using ProjectFunction = int PLATFORM_STDCALL(std::uint32_t, TwParamList, std::ui
 using ResultFunction = int PLATFORM_STDCALL(std::uintptr_t, TwParamList, TwParamList);
 using ImportFunction = int PLATFORM_STDCALL(std::uintptr_t, std::uintptr_t, TwParamList);
 using UnusedFunction = int PLATFORM_STDCALL(std::uintptr_t, std::uintptr_t, std::uintptr_t);
+// An argument the host passes empty.
+constexpr std::uintptr_t kEmptyArgument = 0;
 
 // One line per entry; a record of the list ("LIST" = "{" ... "LIST" = "}") on one
 // line, in braces.
@@ -78,8 +93,26 @@ template <typename Function> Function* HostCaller::Resolve(const std::string& na
     return reinterpret_cast<Function*>(address);
 }
 
+template <typename Function, typename... Arguments>
+int HostCaller::Invoke(const std::string& name, Arguments... arguments) const {
+    Function* function = Resolve<Function>(name);
+#if defined(_WIN32) && defined(__i386__)
+    const std::uintptr_t words[] = {StackWord(arguments)...};
+    std::ptrdiff_t offset = 0;
+    const int result = platform::CallWatchingStack(reinterpret_cast<void*>(function), words,
+                                                   sizeof...(arguments), offset);
+    if (offset != 0) {
+        throw EnvironmentError("the library's " + name + " left the stack " +
+                               std::to_string(offset) + " bytes from where it found it");
+    }
+    return result;
+#else
+    return function(arguments...);
+#endif
+}
+
 bool HostCaller::Init(std::uintptr_t& session, TwParamList params, const std::string& name) {
-    const int result = Resolve<InitFunction>(name)(&session, m_hReport, params);
+    const int result = Invoke<InitFunction>(name, &session, m_hReport, params);
     PrintHostErrors();
     return result != 0;
 }
@@ -92,7 +125,7 @@ std::uintptr_t HostCaller::Session() {
         if (!opened) {
             // The host owns the object EOVRNInit made, also when it failed.
             if (session != 0) {
-                Resolve<ExitFunction>("EOVRNEXIT")(session);
+                Invoke<ExitFunction>("EOVRNEXIT", session);
             }
             throw SessionNotOpened("the session could not be opened (EOVRNInit said FALSE)");
         }
@@ -107,7 +140,7 @@ bool HostCaller::EndSession() {
     }
     const std::uintptr_t session = m_session;
     m_session = 0;
-    const bool ended = Resolve<ExitFunction>("EOVRNEXIT")(session) != 0;
+    const bool ended = Invoke<ExitFunction>("EOVRNEXIT", session) != 0;
     PrintHostErrors();
     return ended;
 }
@@ -142,7 +175,7 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
         std::uintptr_t session = 0;
         result = Init(session, params.Get(), exportName);
         if (session != 0) {
-            Resolve<ExitFunction>("EOVRNEXIT")(session);
+            Invoke<ExitFunction>("EOVRNEXIT", session);
         }
         break;
     }
@@ -151,27 +184,27 @@ bool HostCaller::Call(const std::string& exportName, const std::vector<std::stri
         result = EndSession();
         break;
     case ExportKind::session:
-        result = Resolve<SessionFunction>(exportName)(Session(), params.Get());
+        result = Invoke<SessionFunction>(exportName, Session(), params.Get());
         break;
     case ExportKind::project:
-        result = Resolve<ProjectFunction>(exportName)(m_hReport, params.Get(), 0);
+        result = Invoke<ProjectFunction>(exportName, m_hReport, params.Get(), kEmptyArgument);
         break;
     case ExportKind::exportObjects: {
         TwList output;
-        result = Resolve<ResultFunction>(exportName)(Session(), params.Get(), output.Get());
+        result = Invoke<ResultFunction>(exportName, Session(), params.Get(), output.Get());
         m_result = output.Describe();
         PrintResultList(m_result);
         break;
     }
     case ExportKind::import: {
         TwList output;
-        result = Resolve<ImportFunction>(exportName)(0, 0, output.Get());
+        result = Invoke<ImportFunction>(exportName, kEmptyArgument, kEmptyArgument, output.Get());
         m_result = output.Describe();
         PrintResultList(m_result);
         break;
     }
     case ExportKind::unused:
-        result = Resolve<UnusedFunction>(exportName)(0, 0, 0);
+        result = Invoke<UnusedFunction>(exportName, kEmptyArgument, kEmptyArgument, kEmptyArgument);
         break;
     }
     PrintHostErrors();

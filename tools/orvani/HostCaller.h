@@ -43,6 +43,11 @@ public:
 
 private:
     template <typename Function> Function* Resolve(const std::string& name) const;
+    // Calls the export `name` as the host does. On 32-bit Windows an export that does
+    // not leave the stack pointer where it found it is an error of the library (an
+    // EnvironmentError), said instead of run past.
+    template <typename Function, typename... Arguments>
+    int Invoke(const std::string& name, Arguments... arguments) const;
     std::uintptr_t Session();
     bool Init(std::uintptr_t& session, TwParamList params, const std::string& name);
     void PrintHostErrors();

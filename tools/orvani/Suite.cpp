@@ -5,9 +5,9 @@
 #include "HostSetup.h"
 #include "platform/AutomationRegistration.h"
 #include "platform/Environment.h"
+#include "platform/File.h"
 #include "platform/Module.h"
 #include "platform/ModuleImage.h"
-#include "platform/File.h"
 #include "platform/PrivateFile.h"
 #include "platform/Profile.h"
 
@@ -178,7 +178,8 @@ Suite Suite::Create(const std::string& given, const std::string& password) {
     MakeFolder(settings.projectRoot);
     WriteEnvironment(settings);
     CreateHostDatabase(settings);
-    platform::WriteOwnerOnlyFile(folder + platform::kPathSeparator + kSettingsFile, SettingsText(settings));
+    platform::WriteOwnerOnlyFile(folder + platform::kPathSeparator + kSettingsFile,
+                                 SettingsText(settings));
     return Suite(folder, settings);
 }
 
@@ -194,7 +195,8 @@ std::string Suite::Locate(const std::string& option) {
 
 void Suite::SetSessionProject(const std::string& project) {
     m_settings.project = project;
-    platform::WriteOwnerOnlyFile(m_folder + platform::kPathSeparator + kSettingsFile, SettingsText(m_settings));
+    platform::WriteOwnerOnlyFile(m_folder + platform::kPathSeparator + kSettingsFile,
+                                 SettingsText(m_settings));
 }
 
 std::map<std::string, std::string> Suite::SessionParameters(const std::string& project) const {
