@@ -1,10 +1,10 @@
 # The Windows build, a cross build with mingw-w64: the DLL the host loads
 # (eovrnasi.dll, its exports named by a module-definition file, its version resource
-# made by the resource compiler) on the platform layer's Win32 back end, and with
-# EOVRN_WINDOWS_TESTS the unit tests that need no stand-in, run under wine.
-#
-# The stand-ins, orvani and the benchmarks are not built: they need SQLite,
-# libsodium, CLI11 and Google Benchmark for Windows, which Debian does not package.
+# made by the resource compiler) on the platform layer's Win32 back end, the Tarnway
+# stand-in tw.dll on SQLite and libsodium built from their sources
+# (cmake/WindowsThirdParty.cmake), and with EOVRN_WINDOWS_TESTS the unit tests that
+# run under wine (cmake/WindowsTests.cmake). The benchmarks are not built: Google
+# Benchmark is not packaged for Windows.
 
 option(EOVRN_WINDOWS_TESTS "Build the unit tests of the Windows build (run under wine)" OFF)
 enable_language(RC)
@@ -27,29 +27,18 @@ file(CREATE_LINK /usr/include/nlohmann ${CMAKE_BINARY_DIR}/json/nlohmann SYMBOLI
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
                                                               ${CMAKE_BINARY_DIR}/json)
+# CLI11, which orvani reads its command line with, likewise.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/cli11)
+file(CREATE_LINK /usr/include/CLI ${CMAKE_BINARY_DIR}/cli11/CLI SYMBOLIC)
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/cli11)
 
-# The host's request library tw.dll comes with the host installation; the DLL links
-# its import library, made from the functions its header declares.
-set(tw_include ${PROJECT_SOURCE_DIR}/standins/tarnway/include)
-file(STRINGS ${tw_include}/tw.h tw_declarations REGEX "^TW_API ")
-set(tw_def "LIBRARY \"tw.dll\"\nEXPORTS\n")
-foreach(declaration ${tw_declarations})
-  if(declaration MATCHES "[ *](Tw[A-Za-z0-9_]+)\\(")
-    string(APPEND tw_def "    ${CMAKE_MATCH_1}\n")
-  endif()
-endforeach()
-file(WRITE ${CMAKE_BINARY_DIR}/tw.def.new "${tw_def}")
-configure_file(${CMAKE_BINARY_DIR}/tw.def.new ${CMAKE_BINARY_DIR}/tw.def COPYONLY)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/libtw.dll.a
-                   COMMAND ${CMAKE_DLLTOOL} -d tw.def -l libtw.dll.a -D tw.dll
-                   DEPENDS ${CMAKE_BINARY_DIR}/tw.def WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-add_custom_target(tw_import DEPENDS ${CMAKE_BINARY_DIR}/libtw.dll.a)
-add_library(tw INTERFACE)
-add_dependencies(tw tw_import)
-target_include_directories(tw INTERFACE ${tw_include})
-target_link_libraries(tw INTERFACE ${CMAKE_BINARY_DIR}/libtw.dll.a)
+# The host's request library tw.dll: the Tarnway stand-in, from the sources libtw.so
+# is built from, on SQLite and libsodium built from their upstream sources.
+include(cmake/WindowsThirdParty.cmake)
 
 add_subdirectory(src/platform)
+add_subdirectory(standins)
 add_subdirectory(src)
 
 # The DLL: no "lib" in its name, its exports from the catalogue, its version resource.
@@ -60,6 +49,9 @@ target_sources(eovrnasi PRIVATE ${CMAKE_BINARY_DIR}/eovrnasi.def
                                 ${PROJECT_SOURCE_DIR}/src/entry/eovrnasi.rc)
 target_link_libraries(eovrnasi PRIVATE eovrn_version)
 set_target_properties(eovrnasi PROPERTIES PREFIX "")
+
+# The host simulator orvani.exe, which loads eovrnasi.dll as the host does.
+add_subdirectory(tools/orvani)
 
 if(EOVRN_WINDOWS_TESTS)
   include(cmake/WindowsTests.cmake)

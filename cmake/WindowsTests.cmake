@@ -1,7 +1,8 @@
 # The unit tests of the Windows build: GoogleTest from Debian's source package, built
-# with the cross compiler, and the platform layer's tests, which ctest runs under wine.
-# The other test programs need the stand-ins (SQLite, libsodium), which Debian does not
-# package for Windows.
+# with the cross compiler, and every test program of tests/ that is not POSIX-only by
+# nature, each run by ctest under wine64 as one test, in a wine prefix of the build's own
+# where the stand-ins are registered for COM; and orvani.exe end to end (orvani_demo).
+# scripts/test runs the label wine_ci, scripts/test-windows-full everything.
 
 # Debian's wine64 keeps its loader out of PATH.
 find_program(EOVRN_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
@@ -24,20 +25,96 @@ foreach(posix_only PathTest ModuleTest VersionResourceTest MessageBoxTest TimeTe
                    ProfileTest FullDiskTest)
   list(REMOVE_ITEM platform_test_sources ${tests}/platform/${posix_only}.cpp)
 endforeach()
-add_executable(platform_tests ${platform_test_sources})
-target_link_libraries(platform_tests PRIVATE eovrn_platform GTest::gtest GTest::gmock
-                                             GTest::gtest_main)
-target_include_directories(platform_tests PRIVATE ${tests})
-target_compile_definitions(platform_tests PRIVATE EOVRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-set_target_properties(platform_tests PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
-add_test(NAME platform_tests COMMAND platform_tests)
+# eovrn_add_windows_tests(NAME SOURCES LIBS...): one GoogleTest program, run by ctest
+# under wine as one test (a wine process per test case would cost more than the
+# cases), in the build's wine prefix.
+set(windows_tests)
+function(eovrn_add_windows_tests name sources)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} nlohmann_json::nlohmann_json GTest::gtest GTest::gmock
+                                        GTest::gtest_main)
+  # classes.ini is not read on Windows: the fixture com_servers registers the stand-ins.
+  if(NOT name MATCHES "^(platform|tarnway)_tests$")
+    target_sources(${name} PRIVATE ${tests}/support/win32/ClassRegistration.cpp
+                                   ${tests}/support/win32/AnswerBoxes.cpp)
+  endif()
+  target_include_directories(${name} PRIVATE ${tests})
+  target_compile_definitions(${name} PRIVATE EOVRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE -O0)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
+  add_test(NAME ${name} COMMAND ${name} ${EOVRN_WINDOWS_TEST_ARGS_${name}})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  set(windows_tests ${windows_tests} ${name} PARENT_SCOPE)
+endfunction()
+
+eovrn_add_windows_tests(platform_tests "${platform_test_sources}" eovrn_platform)
+# The host database and the password hash on Windows's SQLite and libsodium.
+eovrn_folder_sources(tarnway_test_sources ${tests}/tarnway)
+eovrn_add_windows_tests(tarnway_tests "${tarnway_test_sources}" tw SQLite::SQLite3
+                        PkgConfig::SODIUM)
+
+# The other programs, as tests/CMakeLists.txt makes them, over the library's objects,
+# tw.dll and the stand-ins registered for COM.
+set(library eovrnasi_objects eovrn_platform tw)
+# POSIX-only by nature, left out: each with its reason.
+set(posix_only_tests
+    common/LogTest                  # log lines of forked children (fork)
+    entry/ExportsTest               # the ELF export table's names (the DLL's: check-windows-dll)
+    mapping/MapFileConcurrencyTest  # clients in forked processes (fork)
+    mapping/MapFileFullDiskTest     # a full disk made by RLIMIT_FSIZE
+    mapping/MapFileKillTest         # a client killed with kill -9
+    mapping/MapFileUsersTest        # another user through setuid
+    objects/CopyConsistencyTest     # a full disk made by RLIMIT_FSIZE
+    quendal/FailuresTest            # tool processes that fork and are waited for
+)
+foreach(folder common entry host mapping project objects export charts varnel quendal orvani)
+  eovrn_folder_sources(test_sources_${folder} ${tests}/${folder})
+endforeach()
+foreach(test ${posix_only_tests})
+  get_filename_component(folder ${test} DIRECTORY)
+  list(REMOVE_ITEM test_sources_${folder} ${tests}/${test}.cpp)
+endforeach()
+foreach(folder common entry host mapping project objects export charts varnel)
+  set(sources ${test_sources_${folder}})
+  eovrn_add_windows_tests(${folder}_tests "${sources}" ${library})
+endforeach()
+eovrn_add_windows_tests(quendal_tests "${test_sources_quendal}" ${library} qdlchart)
+eovrn_add_windows_tests(orvani_tests "${test_sources_orvani}" eovrn_platform tw)
+foreach(program ${windows_tests})
+  add_dependencies(${program} eovrnasi vrnadmin qdl orvani imp)
+endforeach()
+
+# orvani.exe end to end: the worked example of `orvani demo` (setup with the COM
+# registration of the stand-ins, project create, aspects of every kind, chart define,
+# place and locate, Print, Update Parameter, Generate DB, export and re-import) in a new
+# suite in the prefix's temporary folder. Its output is that of the POSIX build but for
+# the time stamps and the separators of paths orvani itself writes.
+add_test(NAME orvani_demo COMMAND ${EOVRN_WINE} ${CMAKE_BINARY_DIR}/bin/orvani.exe demo)
+set_tests_properties(orvani_demo PROPERTIES TIMEOUT 300 FAIL_REGULAR_EXPRESSION
+                     "Failed to start|cannot open|exports no|errors detected: [1-9]|orvani: ")
+list(APPEND windows_tests orvani_demo)
+# What scripts/test runs (label wine_ci): the programs that pass under wine today and
+# the end-to-end run. The others are built and run by scripts/test-windows-full, which
+# says what fails there; see docs/DEVELOPING.md.
+set(windows_ci_tests platform_tests tarnway_tests host_tests orvani_demo)
+set_tests_properties(${windows_ci_tests} PROPERTIES LABELS wine_ci)
+# Tests that open windows see each other's on the prefix's one desktop.
+set_tests_properties(platform_tests orvani_demo PROPERTIES RESOURCE_LOCK wine_desktop)
+
 # Windows open on wine's null display driver: the machines have no X display.
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -P
                                   ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix)
-set_tests_properties(platform_tests PROPERTIES FIXTURES_REQUIRED wine_prefix)
+# The stand-ins registered for COM in the prefix, as `orvani setup` registers them.
+add_test(NAME com_servers COMMAND ${EOVRN_WINE} regsvr32 /s ${CMAKE_BINARY_DIR}/bin/vrnadmin.dll
+                                  ${CMAKE_BINARY_DIR}/bin/qdl.dll)
+set_tests_properties(com_servers PROPERTIES FIXTURES_SETUP com_servers FIXTURES_REQUIRED wine_prefix)
+set_tests_properties(${windows_tests} PROPERTIES FIXTURES_REQUIRED "wine_prefix;com_servers")
 # A wine prefix of the build's own; no offers to install .NET or a browser engine, and
 # none of wine's own messages in the test output.
 set_tests_properties(
-  platform_tests wine_prefix PROPERTIES ENVIRONMENT
-  "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+  ${windows_tests} wine_prefix com_servers PROPERTIES ENVIRONMENT
+  "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;EOVRN_UI=script")

@@ -8,13 +8,13 @@
 #include "common/Log.h"
 #include "common/Message.h"
 
-// How a message of the loop is shown: GErrorMessage, GWarningMessage or GInfoMessage.
-using ShowMessageFunction = int (*)(UINT id, UINT type, ...);
-
 enum class LoopLogging { whenBatch, always };
 
-template <typename... Args>
-void LoopMessage(BOOL batchMode, ShowMessageFunction show, UINT id, LoopLogging logging,
+// `show` is how a message of the loop is shown: GErrorMessage, GWarningMessage or
+// GInfoMessage.
+template <typename Id, typename... Args>
+requires MessageArgumentsFit<Id, Args...>
+void LoopMessage(BOOL batchMode, const MessageFunction& show, Id id, LoopLogging logging,
                  Args... args) {
     if (batchMode || logging == LoopLogging::always) {
         WriteLog(LOG_TEXT, "%s", GFormatMessage(id, args...).c_str());
@@ -26,12 +26,16 @@ void LoopMessage(BOOL batchMode, ShowMessageFunction show, UINT id, LoopLogging 
 
 // A message of a chart command that is written to the log and shown, in batch mode
 // too.
-template <typename... Args> void LoggedMessage(ShowMessageFunction show, UINT id, Args... args) {
+template <typename Id, typename... Args>
+requires MessageArgumentsFit<Id, Args...>
+void LoggedMessage(const MessageFunction& show, Id id, Args... args) {
     LoopMessage(FALSE, show, id, LoopLogging::always, args...);
 }
 
 // A message written to the log with the time after it, as the end of a command is.
-template <typename... Args> void LogWithTime(UINT id, Args... args) {
+template <typename Id, typename... Args>
+requires MessageArgumentsFit<Id, Args...>
+void LogWithTime(Id id, Args... args) {
     WriteLog(LOG_TEXT, "%s", GFormatMessage(id, args...).c_str());
     WriteLogTime();
 }

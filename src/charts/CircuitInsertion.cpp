@@ -28,6 +28,9 @@
 
 namespace {
 
+// The head of a failure report names the circuit: description, file name and object.
+using CircuitMessageId = ResourceId<MessageArg::text, MessageArg::text, MessageArg::text>;
+
 constexpr UINT kPlainBox = MB_ICONEXCLAMATION;
 constexpr UINT kListFileQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 
@@ -88,7 +91,7 @@ private:
     InsertionResult SaveRecordAndUpdate();
     void TakeBackOut();
 
-    std::string ToolFailureText(UINT headId) const;
+    std::string ToolFailureText(CircuitMessageId headId) const;
     int HostTitleBox(const std::string& text, UINT type) const { return m.SessionBox(text, type); }
 
     CVRNIMapping& m;
@@ -228,7 +231,7 @@ bool Insertion::ProgramText(const std::string& designation) {
     return true;
 }
 
-std::string Insertion::ToolFailureText(UINT headId) const {
+std::string Insertion::ToolFailureText(CircuitMessageId headId) const {
     const LONG code = m.m_IQDL.ErrorCode();
     const std::string reason = m.m_IQDL.ErrorReason();
     std::string text =
@@ -403,7 +406,7 @@ InsertionResult Insertion::SaveRecordAndUpdate() {
         }
         return InsertionResult::inserted;
     }
-    const UINT lockEscape = IsDrop() ? IDM_CHART_LOCK_ESCAPE : IDM_LOCATE_LOCK_ESCAPE;
+    const auto lockEscape = IsDrop() ? IDM_CHART_LOCK_ESCAPE : IDM_LOCATE_LOCK_ESCAPE;
     if (!m.ReadAgainMapFile(FALSE)) {
         GWarningMessage(lockEscape, MB_OK);
         return InsertionResult::failed;

@@ -110,7 +110,7 @@ BOOL CVRNIMapping::GenerateDBInConnectedChart(int multiTarget, const std::string
                                               const std::string& root, LONG aspInstId,
                                               const std::string& name) {
     // Every way out leaves the log's entry record, so that its indentation stays true.
-    auto failed = [](UINT id) {
+    auto failed = [](ResourceId<> id) {
         LogWithTime(id);
         GErrorMessage(id, MB_OK);
         LeaveLog();
@@ -206,7 +206,8 @@ std::optional<BOOL> CVRNIMapping::SummarizeGenerateDB(int multiTarget,
     return std::nullopt;
 }
 
-BOOL CVRNIMapping::OfferGenerateDBLog(UINT question, int problems) {
+BOOL CVRNIMapping::OfferGenerateDBLog(ResourceId<MessageArg::text, MessageArg::text> question,
+                                      int problems) {
     LeaveLog();
     // The editor shows the whole log: it is closed first.
     CloseLogFile();

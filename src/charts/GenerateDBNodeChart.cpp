@@ -7,6 +7,8 @@
 #include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"
 
+#include <optional>
+
 namespace {
 
 // The caller mode of Initialize that runs inside Generate DB's connection and log.
@@ -33,19 +35,19 @@ BOOL CVRNIMapping::GenerateDBOneNFC(const std::string& project, const std::strin
         return *refused;
     }
     // Every way out from here ends the connection made above.
-    auto failed = [this](UINT id) {
-        if (id != 0) {
-            LoggedMessage(GErrorMessage, id);
+    auto failed = [this](std::optional<ResourceId<>> id) {
+        if (id) {
+            LoggedMessage(GErrorMessage, *id);
         }
         DisconnectQdl();
         return FALSE;
     };
     if (!SwitchOnVirtualConnections()) {
-        return failed(0);
+        return failed(std::nullopt);
     }
     DBElementList elements;
     if (!DBElementsBelow(aspInstId, elements)) {
-        return failed(0);
+        return failed(std::nullopt);
     }
     if (!VRNIInitialize(0, project, root, aspInstId, name, typeNo, view, nodeName, progItem,
                         instanceName, aspectTypeName, kInitializeForGenerateDB, eoName)) {

@@ -105,7 +105,7 @@ private:
     bool m_logOpened = false; // by this run
     bool m_holdsMapLock = false;
     bool m_instancesDeleted = false;    // from the chart, not yet saved
-    UINT m_lockEscapeMessage = 0;       // the flow's words for a map another client keeps
+    ResourceId<> m_lockEscapeMessage{}; // the flow's words for a map another client keeps
     std::vector<LONG> m_recordsToClear; // mapping records of what left the chart
     // The DB type circuit instances of the run's DB section, or of its DB element,
     // left the chart: their records are cleared as Generate DB recorded them.

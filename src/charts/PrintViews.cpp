@@ -16,7 +16,7 @@ namespace {
 struct ProjectList {
     UINT view;
     LONG kind;
-    UINT failure;
+    ResourceId<> failure;
 };
 
 constexpr std::array<ProjectList, 3> kProjectLists{{
@@ -32,7 +32,7 @@ struct PrintMode {
     const char* mode;
     LONG typeNo;
     UINT view;
-    UINT failure;
+    ResourceId<> failure;
     UINT titlePart;
 };
 

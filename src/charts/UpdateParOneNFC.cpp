@@ -4,6 +4,7 @@
 // instances of its DB elements in the node chart.
 #include "mapping/VRNIMapping.h"
 
+#include "charts/ChartLoopMessages.h"
 #include "charts/CommandLogHead.h"
 #include "charts/PCProgramNumber.h"
 #include "common/Log.h"
@@ -23,11 +24,6 @@ bool ConnectsItself(int callerKind) {
 bool HasPCPageBreaks(const std::string& version) {
     const std::string prefix = version.substr(0, 4);
     return prefix != "4.4/" && prefix != "4.5/" && prefix != "4.6/";
-}
-
-void LogError(UINT id, const char* argument = "") {
-    WriteLog(LOG_TEXT, "%s", GFormatMessage(id, argument).c_str());
-    GErrorMessage(id, MB_OK, argument);
 }
 
 } // namespace
@@ -67,7 +63,7 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
         }
         if (!UpdateParOneCircuit(dependent, connections, 0, 0, "0", aspInstId, &elements)) {
             disconnect();
-            LogError(IDM_INSTANCE_NAMES_NOT_UPDATED);
+            LoggedMessage(GErrorMessage, IDM_INSTANCE_NAMES_NOT_UPDATED);
             return FALSE;
         }
         disconnect();
@@ -98,13 +94,13 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
     if (!m_IQDL.FindInstance("(" + currentName + ")", PCProgramNumber(progItem), element,
                              symbolCount)) {
         disconnect();
-        LogError(IDM_INSTANCE_NAME_MISSING, currentName.c_str());
+        LoggedMessage(GErrorMessage, IDM_INSTANCE_NAME_MISSING, currentName.c_str());
         return leave(FALSE);
     }
     if (ConnectsItself(callerKind) &&
         !m_IQDL.UpdateInstanceName(element, newName == "0" ? "0" : "(" + newName + ")")) {
         disconnect();
-        LogError(IDM_INSTANCE_NAME_NOT_UPDATED, newName.c_str());
+        LoggedMessage(GErrorMessage, IDM_INSTANCE_NAME_NOT_UPDATED, newName.c_str());
         return leave(FALSE);
     }
 
@@ -139,7 +135,7 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
             m_strPageBreakControl = values[2].value;
             if (!m_IQDL.SetPCPageBreak(element, 4, values[0].value, values[1].value)) {
                 disconnect();
-                LogError(IDM_PAGE_BREAK_NOT_UPDATED, newName.c_str());
+                LoggedMessage(GErrorMessage, IDM_PAGE_BREAK_NOT_UPDATED, newName.c_str());
                 return leave(FALSE);
             }
         }

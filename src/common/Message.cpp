@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <vector>
 
-
 namespace {
 
 constexpr const char* kMessageSource = "common\\Message.cpp";
@@ -40,10 +39,6 @@ std::string BoxTitle(const char* appName, UINT id, BOOL numbered) {
     return title;
 }
 
-int ShowMessage(UINT id, UINT type, UINT icon, BOOL numbered, va_list args) {
-    return GMessageBox(AfxGetApp(), id, (type & 0x0F0F) | icon, -1, numbered, args);
-}
-
 } // namespace
 
 std::string& GLoadString(UINT id, std::string& text) {
@@ -65,7 +60,7 @@ const char* GLoadString(UINT id, std::string* text) {
     return GLoadString(id, *text).c_str();
 }
 
-std::string GFormatMessage(UINT id, ...) {
+std::string eovrn::detail::FormatMessageById(UINT id, ...) {
     const std::string format = GLoadString(id);
     va_list args;
     va_start(args, id);
@@ -141,34 +136,10 @@ int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) {
     return MessageBoxA(nullptr, text, app ? app->m_pszAppName : "", type);
 }
 
-int GErrorMessage(UINT id, UINT type, ...) {
+int eovrn::detail::ShowMessage(UINT id, UINT type, UINT icon, BOOL numbered, ...) {
     va_list args;
-    va_start(args, type);
-    const int result = ShowMessage(id, type, MB_ICONSTOP, TRUE, args);
-    va_end(args);
-    return result;
-}
-
-int GWarningMessage(UINT id, UINT type, ...) {
-    va_list args;
-    va_start(args, type);
-    const int result = ShowMessage(id, type, MB_ICONEXCLAMATION, TRUE, args);
-    va_end(args);
-    return result;
-}
-
-int GInfoMessage(UINT id, UINT type, ...) {
-    va_list args;
-    va_start(args, type);
-    const int result = ShowMessage(id, type, MB_ICONINFORMATION, FALSE, args);
-    va_end(args);
-    return result;
-}
-
-int GQuestionMessage(UINT id, UINT type, ...) {
-    va_list args;
-    va_start(args, type);
-    const int result = ShowMessage(id, type, MB_ICONQUESTION, FALSE, args);
+    va_start(args, numbered);
+    const int result = GMessageBox(AfxGetApp(), id, (type & 0x0F0F) | icon, -1, numbered, args);
     va_end(args);
     return result;
 }

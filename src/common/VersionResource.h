@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -109,8 +110,8 @@ constexpr std::vector<std::uint8_t> BuildVersionResource(const VersionResourceDa
     detail::VersionBlockWriter out;
     const std::size_t root =
         out.Begin("VS_VERSION_INFO", sizeof(VS_FIXEDFILEINFO), detail::kBinary);
-    for (DWORD value :
-         {VS_FFI_SIGNATURE, VS_FFI_STRUCVERSION,
+    // One type for all: Windows's VS_* constants are longs.
+    for (DWORD value : std::initializer_list<DWORD>{VS_FFI_SIGNATURE, VS_FFI_STRUCVERSION,
           detail::HighLow(data.fileVersion.major, data.fileVersion.minor),
           detail::HighLow(data.fileVersion.service, data.fileVersion.build),
           detail::HighLow(data.productVersion.major, data.productVersion.minor),

@@ -7,7 +7,8 @@
 // and a worker that fails puts the record back: no record is left naming an object
 // that is gone. Only when the map cannot be written back after a failed worker does
 // the object stay without its record, as the options that keep Varnel data leave
-// objects by design; that failure is shown.
+// objects by design; that failure is shown. A worker may change other records on the
+// way (a deleted node's circuits): the map then takes them without this record.
 #include "mapping/DispatchLookup.h"
 #include "mapping/VRNIMapping.h"
 
@@ -49,6 +50,11 @@ BOOL CVRNIMapping::DispatchDelete(const MappingCall& call, DispatchLookup& found
     }
     if (deleted) {
         m_MapList.erase(restored);
+        // A worker that wrote the map (a deleted node's circuits, placed nowhere now)
+        // wrote it with this record still in the list: the map is written without it.
+        if (m_MapFileHeld) {
+            WriteMapFile(TRUE);
+        }
         ReleaseMapLock();
         return TRUE;
     }

@@ -6,6 +6,7 @@
 #include "charts/QdlAutomation.h"
 #include "charts/QdlConnection.h"
 #include "charts/SymbolValues.h"
+#include "common/ResourceId.h"
 #include "host/TwConnection.h"
 #include "mapping/MapParam.h"
 #include "mapping/MapRecordList.h"
@@ -426,9 +427,9 @@ public:
     // question for one target's problems, the logged texts of a target of a series,
     // with and without problems.
     struct GenerateDBSummaryTexts {
-        UINT problems;
-        UINT seriesProblems;
-        UINT seriesDone;
+        ResourceId<MessageArg::text, MessageArg::text> problems;
+        ResourceId<MessageArg::text, MessageArg::text> seriesProblems;
+        ResourceId<> seriesDone;
     };
     BOOL ConfirmGenerateDB(int multiTarget, const std::string& aspectTypeName,
                            const std::string& eoName);
@@ -441,7 +442,7 @@ public:
     // the log left and closed.
     std::optional<BOOL> SummarizeGenerateDB(int multiTarget, const GenerateDBSummaryTexts& texts);
     // The log closed and offered for inspection; FALSE when the editor cannot start.
-    BOOL OfferGenerateDBLog(UINT question, int problems);
+    BOOL OfferGenerateDBLog(ResourceId<MessageArg::text, MessageArg::text> question, int problems);
     // Why the tool could not build the symbol context of a DB type circuit: logged,
     // and shown unless in batch mode.
     void ReportDBTCContextFailure(const std::string& typeCircuit);

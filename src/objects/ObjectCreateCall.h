@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/EOOptions.h"
+#include "common/ResourceId.h"
 #include "objects/NodeAttributes.h"
 #include "objects/ProjectAdmin.h"
 #include "platform/WinTypes.h"
@@ -18,8 +19,8 @@ struct ObjectKind {
     UINT (CEOOptions::*generateOption)() const;
     BOOL(ProjectAdmin::*create)
     (const std::string& project, const std::string& root, const std::string& name);
-    UINT idCreateFailed;  // the import method failed
-    UINT idAlreadyExists; // the new name is mapped already
+    ResourceId<> idCreateFailed;                  // the import method failed
+    ResourceId<MessageArg::text> idAlreadyExists; // the new name is mapped already
 };
 
 // The kind of type number 1 to 3; nullptr for any other.

@@ -1,6 +1,7 @@
 // ObjectDelete.cpp - the delete worker: whether the Varnel object behind a deleted
 // host aspect goes too, a circuit or type circuit taken out of the node charts that
-// use it first, and the object deleted by the Varnel server.
+// use it first, and the object deleted by the Varnel server; what a deleted node held
+// is no longer placed.
 //
 // The project's options may keep nodes, circuits or type circuits in Varnel although
 // their aspects go; a type circuit that other aspects still refer to always stays.
@@ -10,11 +11,32 @@
 #include "common/ResourceIds.h"
 #include "host/AspectStatus.h"
 #include "mapping/VRNIMapping.h"
+#include "platform/AsciiText.h"
 #include "platform/File.h"
+
+#include <vector>
 
 namespace {
 
 constexpr int kDeletionMode = 4;
+
+// The node's chart went with the node: what its records placed there (circuits, DB
+// sections) is inserted nowhere now, and the map and the host say so, as after an
+// Initialize. The dispatcher holds the map's lock.
+void UnplaceFromDeletedNode(CVRNIMapping& mapping, const std::string& node, LONG nodeAspect) {
+    std::vector<LONG> placed;
+    for (const auto& record : mapping.m_MapList) {
+        if (record->m_lAspInstId > 0 && record->m_lAspInstId != nodeAspect &&
+            platform::EqualNoCase(record->m_strNodeName, node)) {
+            placed.push_back(record->m_lAspInstId);
+        }
+    }
+    for (const LONG aspInstId : placed) {
+        if (mapping.UpdateMapRecord(aspInstId, "0", "0", "0", 5)) {
+            mapping.m_Host.UpdateAspectStatus(aspInstId, kNotInsertedStatus);
+        }
+    }
+}
 
 } // namespace
 
@@ -72,7 +94,11 @@ BOOL CVRNIMapping::VRNIDelete(const std::string& project, const std::string& roo
         if (keptInVarnel()) {
             return TRUE;
         }
-        return m_IProjectAdmin.DeleteObject(project, root, name, typeNo);
+        if (!m_IProjectAdmin.DeleteObject(project, root, name, typeNo)) {
+            return FALSE;
+        }
+        UnplaceFromDeletedNode(*this, name, aspInstId);
+        return TRUE;
     case TYPE_CIRCUIT:
         if (keptInVarnel()) {
             return TRUE;

@@ -16,7 +16,7 @@ void Trace(const std::string& text) {
 }
 
 // The message of a copy that Varnel could not make, by type number 1 to 3.
-UINT CopyFailedMessage(LONG typeNo) {
+ResourceId<MessageArg::text> CopyFailedMessage(LONG typeNo) {
     switch (typeNo) {
     case TYPE_NODE:
         return IDM_NODE_NOT_COPIED;

@@ -23,7 +23,7 @@ using NodeMethod = BOOL (ProjectAdmin::*)(const std::string& project, const std:
                                           const std::string& object);
 
 // The maintenance operations that only a node has.
-BOOL RunNodeOperation(ProjectAdmin& admin, const char* worker, UINT notNodeMessage,
+BOOL RunNodeOperation(ProjectAdmin& admin, const char* worker, ResourceId<> notNodeMessage,
                       NodeMethod method, const std::string& project, const std::string& root,
                       const std::string& name, LONG typeNo) {
     TraceObjectCommand(worker, project, root, name, typeNo);

@@ -23,6 +23,13 @@
 // What a server module exports (plain C names) to make its objects. The object
 // comes back with its single reference, which the caller takes over and deletes
 // through the virtual destructor; nullptr when it cannot be made.
+// A server module's factories, exported by their plain C names; on Windows the module
+// is a COM server and they are called through its class factories (win32/ComServer.h).
+#ifdef _WIN32
+#define EOVRN_SERVER_FACTORY extern "C"
+#else
+#define EOVRN_SERVER_FACTORY extern "C" __attribute__((visibility("default")))
+#endif
 extern "C" {
 using ServerClassFactory = platform::Dispatch* (*)(const char* progId);
 using ServerMonikerFactory = platform::Dispatch* (*)(const char* path, const char* item);

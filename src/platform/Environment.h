@@ -21,6 +21,15 @@ namespace platform {
 
 std::optional<std::string> Environment(std::string_view name);
 void SetEnvironment(std::string_view name, std::string_view value);
+// The separator a program puts between a path's components: a backslash on Windows.
+#ifdef _WIN32
+inline constexpr const char* kPathSeparator = "\\";
+#else
+inline constexpr const char* kPathSeparator = "/";
+#endif
+// Whether a path starts from a root rather than from the current folder: "/" here; on
+// Windows a drive ("C:\\", "C:/"), a share ("\\\\server") or the current drive's root.
+bool IsAbsolutePath(std::string_view path);
 // The process's current folder.
 std::string CurrentFolder();
 // The folder of the running program.

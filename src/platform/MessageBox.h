@@ -80,7 +80,17 @@ int ShowMessageBox(const MessageBoxRequest& box);
 
 } // namespace platform
 
-#ifndef _WIN32
+#ifdef _WIN32
+namespace platform {
+// The boxes are Windows's own there (MessageBoxA). A program that runs unattended (the
+// host simulator) has the boxes its thread shows, its own and its modules', answered
+// by the provider as they open: each box, found by a hook of the thread's windows, is
+// read (title, text, buttons, default button), passed to ShowMessageBox, and closed
+// with the button the provider chose. The type a box shows to the provider has its
+// buttons and default button, not its icon, which the dialog does not tell.
+void AnswerBoxesOfThisThread();
+} // namespace platform
+#else
 // The library's boxes: through the provider (ShowMessageBox). On Windows they are
 // Windows's own.
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);

@@ -43,7 +43,8 @@ BOOL CVRNIMapping::VRNIPrepareProjectDelete(const std::string& strProject,
     }
     const bool keepsData = options.GetNotDeleteNodeData() != 0 ||
                            options.GetNotDeleteCIData() != 0 || options.GetNotDeleteTCData() != 0;
-    const UINT question = keepsData ? IDM_PROJECT_DELETE_OPTION_QUESTION : IDM_PROJECT_DELETE_ALL_QUESTION;
+    const auto question =
+        keepsData ? IDM_PROJECT_DELETE_OPTION_QUESTION : IDM_PROJECT_DELETE_ALL_QUESTION;
     return GQuestionMessage(question, MB_YESNO) == IDYES ? TRUE : FALSE;
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/AutomationRegistration.h"
 
-extern "C" __attribute__((visibility("default"))) platform::Dispatch*
+EOVRN_SERVER_FACTORY platform::Dispatch*
 QuendalCreateTool(const char* progId) {
     if (quendal::FailureRequestedFor("Create")) {
         return nullptr;
@@ -24,7 +24,7 @@ QuendalCreateTool(const char* progId) {
     return new quendal::QdlServer(std::move(*start.connection), start.code, start.reason, true);
 }
 
-extern "C" __attribute__((visibility("default"))) platform::Dispatch*
+EOVRN_SERVER_FACTORY platform::Dispatch*
 QuendalBindFile(const char* path, const char* item) {
     if (quendal::FailureRequestedFor("Create")) {
         return nullptr;

@@ -4,7 +4,7 @@
 
 #include "platform/AutomationRegistration.h"
 
-extern "C" __attribute__((visibility("default"))) platform::Dispatch*
+EOVRN_SERVER_FACTORY platform::Dispatch*
 VarnelCreateProjectAdmin(const char* /*progId*/) {
     return new varnel::ProjectAdminServer();
 }

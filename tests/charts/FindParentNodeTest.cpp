@@ -98,7 +98,7 @@ TEST_F(FindParentNodeTest, NoNodeOrTwoNodesOrANodeWithoutDesignationAreRefused) 
         ASSERT_EQ(boxes.Shown().size(), 1U);
         const std::string text = boxes.Shown()[0].text;
         if (c.message == IDM_ABS_REF_NOT_UNIQUE) {
-            EXPECT_EQ(text, GFormatMessage(c.message, "=a1"));
+            EXPECT_EQ(text, GFormatMessage(IDM_ABS_REF_NOT_UNIQUE, "=a1"));
         } else {
             EXPECT_EQ(text, GLoadString(c.message));
         }

@@ -1,6 +1,8 @@
 // Message boxes by id, exception reports and fatal errors.
 #include "common/Message.h"
 
+#include "common/ResourceIds.h"
+
 #include "platform/Application.h"
 #include "platform/Profile.h"
 #include "support/RecordingBoxes.h"
@@ -19,8 +21,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(GMessageInit(nullptr, 0)); }
     RecordingBoxes boxes;
 };
-
-using MessageFunction = int (*)(UINT, UINT, ...);
 
 struct BoxCase {
     const char* function;
@@ -43,7 +43,7 @@ TEST_F(MessageTest, TitleAndIconFollowTheFunction) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.function);
-        c.show(35, c.callerType);
+        c.show(IDM_INITIALIZE_ASPECT_FAILED, c.callerType);
         ASSERT_FALSE(boxes.Shown().empty());
         EXPECT_EQ(boxes.Shown().back().title, c.title);
         EXPECT_EQ(boxes.Shown().back().type, c.type);
@@ -55,13 +55,14 @@ TEST_F(MessageTest, TitleAndIconFollowTheFunction) {
 
 TEST_F(MessageTest, ReturnsTheButtonThatClosedTheBox) {
     boxes.Answer(IDNO);
-    EXPECT_EQ(GQuestionMessage(35, MB_YESNO), IDNO);
-    EXPECT_EQ(GQuestionMessage(35, MB_YESNO), IDYES); // the default button
+    EXPECT_EQ(GQuestionMessage(IDM_INITIALIZE_ASPECT_FAILED, MB_YESNO), IDNO);
+    EXPECT_EQ(GQuestionMessage(IDM_INITIALIZE_ASPECT_FAILED, MB_YESNO),
+              IDYES); // the default button
 }
 
 TEST_F(MessageTest, ArgumentsMayAddUpTo2550Characters) {
     const std::string path(2550 - 2, 'p'); // message 2 quotes its path: two more characters
-    GErrorMessage(2, MB_OK, path.c_str());
+    GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, path.c_str());
     const std::string& text = boxes.Shown().back().text;
     EXPECT_EQ(text,
               "Mapping file \"" + path + "\" does not exist. You can not work with this project.");
@@ -69,7 +70,7 @@ TEST_F(MessageTest, ArgumentsMayAddUpTo2550Characters) {
 
 TEST_F(MessageTest, LongerArgumentsAreCutNotOverrun) {
     const std::string path(10000, 'p');
-    GErrorMessage(2, MB_OK, path.c_str());
+    GErrorMessage(IDM_MAP_FILE_MISSING, MB_OK, path.c_str());
     const std::string format =
         "Mapping file \"%s\" does not exist. You can not work with this project.";
     EXPECT_EQ(boxes.Shown().back().text.size(), format.size() + 2551 - 1);
@@ -156,7 +157,8 @@ TEST(FatalError, AMissingMessageTextEndsTheProcess) {
     environment.Set("EOVRN_UI", "script");
     environment.Set("EOVRN_EVENT_LOG", folder / "events.jsonl");
     ASSERT_TRUE(GMessageInit(nullptr, 0));
-    EXPECT_EXIT(GErrorMessage(0x6000, MB_OK), ::testing::ExitedWithCode(3), "");
+    const ResourceId<> withoutText{0x6000};
+    EXPECT_EXIT(GErrorMessage(withoutText, MB_OK), ::testing::ExitedWithCode(3), "");
     // The exception report, then the fatal error naming the message id.
     const std::string events = ReadText(folder / "events.jsonl");
     EXPECT_NE(events.find("\"event\":8449"), std::string::npos); // 0x2101

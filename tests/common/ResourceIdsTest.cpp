@@ -1,102 +1,55 @@
-// ResourceIdsTest.cpp - every string resource has one name, and every name its text.
+// ResourceIdsTest.cpp - every string resource has one name and its text, and a
+// message's id takes exactly the arguments its text reads.
 //
-// The names are read from the header itself, so a name added there without a text, a
-// text added to the string table without a name, or a comment that no longer shows the
-// start of its text fails here.
+// What a message accepts is decided when it compiles, so the refusals are checked
+// here at compile time: a change that lets a wrong argument through fails the build.
 #include "common/ResourceIds.h"
 #include "common/StringTable.h"
 #include "support/StringResources.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <regex>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <set>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 using eovrn::FindStringResource;
+using eovrn::detail::ConversionsOf;
 
-struct NamedId {
-    std::string name;
-    unsigned id;
-    std::string commentText; // as written in the header, escapes and all
+// One string resource as StringTable.def declares it.
+struct Declared {
+    const char* name;
+    UINT id;
+    const char* text;
 };
 
-std::vector<NamedId> ReadNamedIds() {
-    std::ifstream header(EOVRN_SOURCE_DIR "/src/common/ResourceIds.h", std::ios::binary);
-    EXPECT_TRUE(header) << "cannot read ResourceIds.h";
-    static const std::regex declaration(
-        R"re(^inline constexpr UINT (\w+) = (0x[0-9A-Fa-f]+|\d+); +// "(.*)"$)re");
-    std::vector<NamedId> names;
-    std::string line;
-    while (std::getline(header, line)) {
-        std::smatch match;
-        if (line.starts_with("inline constexpr UINT")) {
-            EXPECT_TRUE(std::regex_match(line, match, declaration)) << "not in the form: " << line;
-            if (!match.empty()) {
-                names.push_back(
-                    {match[1], static_cast<unsigned>(std::stoul(match[2], nullptr, 0)), match[3]});
-            }
-        }
-    }
-    return names;
+const std::vector<Declared>& DeclaredResources() {
+    static const std::vector<Declared> declared{
+#define EOVRN_STRING(name, id, text) {#name, name, text},
+#include "common/StringTable.def"
+#undef EOVRN_STRING
+    };
+    return declared;
 }
 
-// The comment's text with the escapes of a C string literal resolved, and whether the
-// header cut it short ("...").
-std::pair<std::string, bool> Unescape(const std::string& written) {
-    std::string text;
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        if (written[i] != '\\' || i + 1 == written.size()) {
-            text += written[i];
-            continue;
-        }
-        const char next = written[++i];
-        if (next == 'n') {
-            text += '\n';
-        } else if (next == 'x') {
-            text += static_cast<char>(std::stoi(written.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            text += next;
-        }
-    }
-    const bool cut = written.ends_with("...");
-    if (cut) {
-        text.resize(text.size() - 3);
-    }
-    return {text, cut};
-}
-
-TEST(ResourceIdsTest, EveryNameHasItsTextAndTheStartOfItBesideIt) {
-    const auto names = ReadNamedIds();
-    ASSERT_FALSE(names.empty());
-    for (const auto& named : names) {
-        SCOPED_TRACE(named.name);
-        const char* text = FindStringResource(named.id);
-        ASSERT_NE(text, nullptr) << "no text in the string table for id " << named.id;
-        const auto [shown, cut] = Unescape(named.commentText);
-        if (cut) {
-            EXPECT_TRUE(std::string(text).starts_with(shown)) << text;
-        } else {
-            EXPECT_EQ(shown, text);
-        }
-    }
-}
-
-TEST(ResourceIdsTest, EveryTextHasExactlyOneName) {
-    std::map<unsigned, std::string> nameOf;
-    for (const auto& named : ReadNamedIds()) {
-        SCOPED_TRACE(named.name);
-        const auto [it, added] = nameOf.emplace(named.id, named.name);
-        EXPECT_TRUE(added) << "id " << named.id << " is also named " << it->second;
+TEST(ResourceIdsTest, EveryNameFindsItsTextAndEveryTextHasAName) {
+    std::set<unsigned> named;
+    for (const Declared& declared : DeclaredResources()) {
+        SCOPED_TRACE(declared.name);
+        const char* text = FindStringResource(declared.id);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text, declared.text);
+        EXPECT_TRUE(named.insert(declared.id).second) << "id named twice";
     }
     for (const StringResource& resource : AllStringResources()) {
-        EXPECT_TRUE(nameOf.contains(resource.id))
+        EXPECT_TRUE(named.contains(resource.id))
             << "string resource " << resource.id << " has no name";
     }
 }
@@ -108,5 +61,74 @@ TEST(ResourceIdsTest, NamesInCodeAreTheNumbersOfTheirTexts) {
     EXPECT_STREQ(FindStringResource(IDM_NOT_NODE_OR_CIRCUIT),
                  "Aspect is not of Type Node Control Software or Circuit.");
 }
+
+constexpr std::uint64_t Code(std::initializer_list<MessageArg> args) {
+    std::uint64_t code = 0;
+    unsigned at = 0;
+    for (const MessageArg arg : args) {
+        code |= static_cast<std::uint64_t>(arg) << (2 * at++);
+    }
+    return code;
+}
+
+TEST(ResourceIdsTest, ConversionsAreReadFromTheText) {
+    using enum MessageArg;
+    struct Case {
+        const char* text;
+        std::uint64_t read;
+        std::uint64_t expected;
+    };
+    static constexpr Case cases[] = {
+        {"no conversion", ConversionsOf("no conversion"), Code({})},
+        {"100%% sure", ConversionsOf("100%% sure"), Code({})},
+        {"%s #%05u", ConversionsOf("%s #%05u"), Code({text, unsignedInt})},
+        {"%-8d|%c|%x", ConversionsOf("%-8d|%c|%x"), Code({signedInt, signedInt, unsignedInt})},
+        {"%%%s%%", ConversionsOf("%%%s%%"), Code({text})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.read, c.expected);
+    }
+}
+
+// The types the names get from their texts.
+static_assert(std::is_same_v<decltype(IDM_INITIALIZE_ASPECT_FAILED), const ResourceId<>>);
+static_assert(std::is_same_v<decltype(IDM_WRITE_ERROR), const ResourceId<MessageArg::text>>);
+static_assert(
+    std::is_same_v<decltype(IDM_BAD_ASPECT_TYPE_NUMBER), const ResourceId<MessageArg::signedInt>>);
+static_assert(std::is_same_v<decltype(IPPG_TITLE_FORMAT),
+                             const ResourceId<MessageArg::text, MessageArg::unsignedInt>>);
+
+using OneText = ResourceId<MessageArg::text>;
+using OneInt = ResourceId<MessageArg::signedInt>;
+using OneUnsigned = ResourceId<MessageArg::unsignedInt>;
+
+// What a message accepts: C strings for %s, what varargs pass as an int for %d and as
+// an unsigned int for %u, and exactly as many as the text reads.
+static_assert(MessageArgumentsFit<ResourceId<>>);
+static_assert(MessageArgumentsFit<OneText, const char*>);
+static_assert(MessageArgumentsFit<OneText, char[4]>);
+static_assert(MessageArgumentsFit<OneText, char*>);
+static_assert(MessageArgumentsFit<OneInt, int>);
+static_assert(MessageArgumentsFit<OneInt, short>);
+static_assert(MessageArgumentsFit<OneInt, bool>);
+static_assert(MessageArgumentsFit<OneUnsigned, unsigned>);
+
+// What it refuses: the faults that used to show the user a box of garbage or crash in it.
+static_assert(!MessageArgumentsFit<OneText, std::string>);
+static_assert(!MessageArgumentsFit<OneText, std::string_view>);
+static_assert(!MessageArgumentsFit<OneText, int>);
+static_assert(!MessageArgumentsFit<OneText, std::nullptr_t>);
+static_assert(!MessageArgumentsFit<OneInt, const char*>);
+static_assert(!MessageArgumentsFit<OneInt, long long>);
+static_assert(!MessageArgumentsFit<OneInt, double>);
+static_assert(!MessageArgumentsFit<OneInt, unsigned>);
+static_assert(!MessageArgumentsFit<OneUnsigned, int>);
+static_assert(!MessageArgumentsFit<OneUnsigned, std::size_t>);
+static_assert(!MessageArgumentsFit<OneText>);
+static_assert(!MessageArgumentsFit<OneText, const char*, const char*>);
+static_assert(!MessageArgumentsFit<ResourceId<>, const char*>);
+// An id is needed: a bare number would take anything.
+static_assert(!MessageArgumentsFit<UINT>);
 
 } // namespace

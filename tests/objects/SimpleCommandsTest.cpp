@@ -59,7 +59,7 @@ TEST_F(SimpleCommandsTest, NodeOperationsTakeOnlyNodesAndPassTheServersAnswerOn)
         SCOPED_TRACE(c.label);
         m_boxes.ForgetShown();
         WritePrivateProfileStringA("Administration", nullptr, nullptr,
-                                   (Project() / "nodes/N1/N1.ini").c_str());
+                                   (Project() / "nodes/N1/N1.ini").string().c_str());
         m_environment.Set("EOVRN_VARNEL_FAIL", c.failing);
         EXPECT_EQ(Run(c.worker, c.name, c.typeNo), c.result);
         EXPECT_EQ(ShownIds(), c.shown);

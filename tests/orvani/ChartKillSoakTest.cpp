@@ -74,7 +74,6 @@ protected:
             const auto run = RunOrvani(scratch, step);
             ASSERT_EQ(run.exitCode, 0) << step[0] << " " << run.out << run.err;
         }
-        environment.Set("EOVRN_UI_ANSWERS", "Yes,Yes,Yes,Yes,Yes,Yes");
     }
 
     // The circuit's placement as the map keeps it: "node item instance".
@@ -92,10 +91,16 @@ protected:
     bool ChartHolds(const std::string& instance) {
         return Holds(RunOrvani(scratch, {"chart", "show", "node", "PUMP"}).out, instance);
     }
+    // Every client answers its questions with a standing Yes. A list of scripted answers
+    // runs out when a client meets many "retry?" questions while others hold the map,
+    // and the command's own question then takes the safe No: the command does nothing
+    // and rightly answers TRUE, which this test could not tell from work done. A
+    // standing Yes retries a held map a bounded number of times and never takes over
+    // a killed client's lock: the repair afterwards does.
     static std::vector<std::string> Call(const char* name, const std::string& typeId,
                                          const std::string& aspect) {
         return {"call", name, "ASPTYPEID:=" + typeId, "ASPINSTID:=" + aspect,
-                "VIEWNAME=NODE_FUNCTION_CHART"};
+                "VIEWNAME=NODE_FUNCTION_CHART", "--yes"};
     }
 
     TemporaryFolder scratch;
@@ -127,7 +132,8 @@ TEST_F(ChartKillSoak, KilledChartCommandsLeaveNothingTheCheckCannotMend) {
             // FAN is placed by a drop onto the open chart every other round.
             const bool drop = !placed.back() && circuit.name == "FAN" && round % 2 == 1;
             commands.push_back(
-                drop ? std::vector<std::string>{"drag", "--node", "PUMP", "--at", "150,40", "FAN"}
+                drop ? std::vector<std::string>{"drag", "--node", "PUMP", "--at", "150,40", "FAN",
+                                                "--yes"}
                      : Call(placed.back() ? "EOVRNInitialize" : "EOVRNLocateCircuit", "3",
                             circuit.aspect));
         }
@@ -176,13 +182,7 @@ TEST_F(ChartKillSoak, KilledChartCommandsLeaveNothingTheCheckCannotMend) {
             EXPECT_EQ(ChartHolds("(" + circuit.instance + ")"), !placed[i]);
         }
     }
-    // Clients that met a killed client's lock were offered it and took it over.
-    int takenOver = 0;
-    for (const std::string& box : TranscriptBoxTexts(scratch / "boxes.jsonl")) {
-        takenOver += Holds(box, "which no longer runs.") ? 1 : 0;
-    }
-    std::cout << kRounds << " rounds, " << killed << " clients killed, " << takenOver
-              << " of their locks taken over by other clients, " << mended
+    std::cout << kRounds << " rounds, " << killed << " clients killed, " << mended
               << " leftovers mended by the repair, " << done
               << " changes reported done and found in map and chart\n";
 }

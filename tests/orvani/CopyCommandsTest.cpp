@@ -179,7 +179,7 @@ TEST_F(CopyCommands, LibraryNameThatLeadsOutOfTheProjectRootNamesNoLibrary) {
     // The copy is named after the aspect's description, not after the object that
     // has a circuit already.
     ASSERT_TRUE(WritePrivateProfileStringA("EOOptions", "NameFromAspectDescription", "1",
-                                           (plant / "PLANT.INI").c_str()));
+                                           (plant / "PLANT.INI").string().c_str()));
     for (const char* library : {"..\\OUT", "../OUT", "/tmp"}) {
         SCOPED_TRACE(library);
         fs::remove(scratch / "boxes.jsonl");
@@ -210,7 +210,7 @@ TEST_F(CopyCommands, LibraryNameThatLeadsOutOfTheProjectRootNamesNoLibrary) {
     ASSERT_EQ(Orvani({"--project", "LIB", "call", "EOVRNTxtToMap"}).exitCode, 0);
     fs::remove(scratch / "boxes.jsonl");
     ASSERT_TRUE(WritePrivateProfileStringA("EOOptions", "NameFromAspectDescription", "0",
-                                           (plant / "PLANT.INI").c_str()));
+                                           (plant / "PLANT.INI").string().c_str()));
     const auto escaping = Orvani({"copy", "PUMP", "ESCAPE", "--from", "LIB"});
     EXPECT_EQ(escaping.exitCode, 1) << escaping.out << escaping.err;
     EXPECT_NE(ReadText(scratch / "boxes.jsonl").find("would lead out of the project folder"),

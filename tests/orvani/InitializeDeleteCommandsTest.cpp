@@ -24,6 +24,8 @@ protected:
             ASSERT_EQ(run.exitCode, 0) << step[0] << " " << run.out << run.err;
             if (step[0] == "aspect" && step[3] == "Circuit") {
                 mixerAspect = LastLine(run.out);
+            } else if (step[0] == "aspect") {
+                pumpAspect = LastLine(run.out);
             }
         }
     }
@@ -59,6 +61,7 @@ protected:
     std::string suite = scratch / "suite";
     fs::path project = fs::path(suite) / "projects" / "PLANT";
     std::string mixerAspect;
+    std::string pumpAspect;
 };
 
 TEST_F(InitializeDeleteCommands, InitializeTakesALocatedCircuitOutOfItsNode) {
@@ -150,6 +153,21 @@ TEST_F(InitializeDeleteCommands, ADeleteThatFailsInTheMiddleLeavesEverythingCons
     EXPECT_FALSE(MixerExists());
     EXPECT_EQ(MixerRecord(), "<none>");
     EXPECT_EQ(Orvani({"host", "aspects"}).out.find("\tMIXER\t"), std::string::npos);
+}
+
+// The node's chart goes with the node: the circuit placed in it is placed nowhere
+// afterwards, in the map and in the host, and the project check finds them in
+// agreement (found by the command fuzzer: the record kept placing the circuit in the
+// deleted node).
+TEST_F(InitializeDeleteCommands, ACircuitPlacedInADeletedNodeIsNoLongerInserted) {
+    const auto run = Orvani({"aspect", "delete", pumpAspect});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_FALSE(fs::exists(project / "nodes" / "PUMP"));
+    EXPECT_EQ(MixerRecord(), "MIXER\t0\t0\t0");
+    EXPECT_NE(Orvani({"host", "aspects"}).out.find("MIXER\t\t\t\tNot Inserted"), std::string::npos);
+    const auto check = Orvani({"project", "check"});
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+    EXPECT_TRUE(MixerExists());
 }
 
 } // namespace

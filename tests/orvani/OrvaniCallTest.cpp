@@ -119,7 +119,7 @@ TEST_F(OrvaniTest, TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings) {
     EXPECT_NE(ReadText(suite + "/orvani.ini").find("s3cret-pw"), std::string::npos);
     for (const auto& entry : fs::recursive_directory_iterator(scratch.Path())) {
         if (entry.is_regular_file() && entry.path() != suite + "/orvani.ini") {
-            EXPECT_EQ(ReadText(entry.path()).find("s3cret-pw"), std::string::npos) << entry.path();
+            EXPECT_EQ(ReadText(entry.path().string()).find("s3cret-pw"), std::string::npos) << entry.path();
         }
     }
 }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 std::string ReadIni(const fs::path& file, const char* section, const char* key) {
     std::array<char, 256> value{};
     GetPrivateProfileStringA(section, key, "", value.data(), static_cast<DWORD>(value.size()),
-                             file.c_str());
+                             file.string().c_str());
     return value.data();
 }
 

@@ -51,7 +51,7 @@ void Shell(const std::string& line) {
 void CollectFiles(const std::string& folder, const std::string& shown,
                   std::vector<std::string>& files) {
     for (const auto& name : platform::FindFiles(folder + "\\*")) {
-        const std::string path = folder + "/" + name;
+        const std::string path = folder + platform::kPathSeparator + name;
         if (platform::DirectoryExists(path)) {
             CollectFiles(path, shown + name + "/", files);
         } else {
@@ -134,7 +134,7 @@ void RunUpdateParameter(const std::string& where, const Suite& suite, const std:
     Run(where, {"host", "aspect", "show", aspect});
 
     // The log goes to the suite, where the tour shows it.
-    const std::string temp = where + "/temp";
+    const std::string temp = where + platform::kPathSeparator + "temp";
     Shell("mkdir -p " + QuoteShellWord(temp) + " && export TEMP=" + QuoteShellWord(temp));
     platform::CreateDirectories(temp);
     platform::SetEnvironment("TEMP", temp);
@@ -143,8 +143,9 @@ void RunUpdateParameter(const std::string& where, const Suite& suite, const std:
     Run(where,
         {"call", "EOVRNUpdateParameter", "ASPTYPEID:=" + std::to_string(circuit.aspectTypeId),
          "ASPINSTID:=" + aspect, "VIEWNAME=FUNCTION_CHART", "--yes"});
-    Step("The parameter log it wrote, " + temp + "/parqdl.log");
-    ShowFile(temp + "/parqdl.log");
+    const std::string log = temp + platform::kPathSeparator + "parqdl.log";
+    Step("The parameter log it wrote, " + log);
+    ShowFile(log);
     Step("The values now in the chart of circuit " + circuit.name);
     Run(where, {"chart", "show", "circuit", circuit.name});
 }
@@ -162,7 +163,7 @@ MappedObject Mapped(const SuiteSettings& settings, const std::string& project,
 
 // The node chart as a picture in the suite's folder, named for the step.
 void DrawNodeChart(const std::string& where, const std::string& node, const std::string& step) {
-    Run(where, {"chart", "draw", "node", node, "-o", where + "/" + node + "-" + step + ".svg"});
+    Run(where, {"chart", "draw", "node", node, "-o", where + platform::kPathSeparator + node + "-" + step + ".svg"});
 }
 
 // Generate DB on a DB section with two DB elements: the nodes' and the section's
@@ -214,7 +215,8 @@ void RunGenerateDB(const std::string& where, const Suite& suite, const std::stri
 
 int RunDemo(const std::string& folder) {
     const std::string where =
-        folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") + "/suite" : folder;
+        folder.empty() ? platform::CreateTemporaryFolder("orvani-demo-") + platform::kPathSeparator + "suite"
+                       : folder;
     Step("Lay out an installation: environment folder, host database, project root; "
          "the commands after it find it through ORVANI_SUITE");
     if (Run(where, {"setup", where}) != 0) {
@@ -229,7 +231,7 @@ int RunDemo(const std::string& folder) {
         return 1;
     }
     const Suite suite(where);
-    const std::string projectFolder = suite.Settings().projectRoot + "/" + project;
+    const std::string projectFolder = suite.Settings().projectRoot + platform::kPathSeparator + project;
 
     Step("The host's engineering objects");
     for (const char* object : {"PUMP", "CONVEYOR", "TANK", "DOSER"}) {
@@ -238,7 +240,7 @@ int RunDemo(const std::string& folder) {
 
     Step("A node with a generated name: GenerateNodeName 1 and LastNodeNumber 6 in " + project +
          ".INI");
-    const std::string options = projectFolder + "/" + project + ".INI";
+    const std::string options = projectFolder + platform::kPathSeparator + project + ".INI";
     Shell("printf '[EOOptions]\\nGenerateNodeName=1\\n[EOGenerateName]\\nLastNodeNumber=6\\n' >> " +
           QuoteShellWord(options));
     WritePrivateProfileStringA("EOOptions", "GenerateNodeName", "1", options.c_str());
@@ -251,13 +253,13 @@ int RunDemo(const std::string& folder) {
     Run(where, {"aspect", "add", "TANK", "Type Circuit", "--desc", "level control"});
 
     Step("A node imported with its attributes and data files");
-    const std::string data = where + "/import/DOSER";
+    const std::string data = where + platform::kPathSeparator + "import" + platform::kPathSeparator + "DOSER";
     Shell("mkdir -p " + QuoteShellWord(data) +
           " && for f in DOSER.aax DOSER.TIX DOSER.bax DOSER.CFX; do printf data > " +
           QuoteShellWord(data) + "/$f; done");
     platform::CreateDirectories(data);
     for (const char* file : {"DOSER.aax", "DOSER.TIX", "DOSER.bax", "DOSER.CFX"}) {
-        platform::ReplaceFileContent(data + "/" + file, "data", 4);
+        platform::ReplaceFileContent(data + platform::kPathSeparator + file, "data", 4);
     }
     Shell("sed -i 's/^GenerateNodeName=1/GenerateNodeName=0/' " + QuoteShellWord(options));
     WritePrivateProfileStringA("EOOptions", "GenerateNodeName", "0", options.c_str());
@@ -304,7 +306,7 @@ int RunDemo(const std::string& folder) {
                                   "ASPINSTID:=" + std::to_string(node.aspectId)};
     Step("The host prints the documents of node " + node.name + " through Quendal");
     Run(where, {"call", "EOVRNPrint", aspect[0], aspect[1], "VIEWNAME=DOCUMENTS"});
-    const std::string printouts = suite.Settings().environment + "/printouts.txt";
+    const std::string printouts = suite.Settings().environment + platform::kPathSeparator + "printouts.txt";
     if (platform::FileExists(printouts)) {
         ShowFile(printouts);
     }
@@ -328,7 +330,7 @@ int RunDemo(const std::string& folder) {
 
     Step("Export the plant's nodes, circuits and type circuits: the host writes an ID file "
          "per type, the library a CSV file and copies the objects into the help project EOVRN");
-    const std::string exportFolder = where + "/export";
+    const std::string exportFolder = where + platform::kPathSeparator + "export";
     const char* exportedTypes[] = {"Node Control Software", "Circuit", "Type Circuit"};
     for (const char* type : exportedTypes) {
         Run(where, {"--project", project, "export", type, exportFolder});
@@ -341,10 +343,10 @@ int RunDemo(const std::string& folder) {
          "each object back out of the help project)");
     Run(where, {"project", "create", copy});
     for (const char* type : exportedTypes) {
-        Run(where, {"--project", copy, "import", exportFolder + "/" + type + ".csv"});
+        Run(where, {"--project", copy, "import", exportFolder + platform::kPathSeparator + type + ".csv"});
     }
     Run(where, {"--project", copy, "map", "show"});
-    ListFiles(suite.Settings().projectRoot + "/" + copy);
+    ListFiles(suite.Settings().projectRoot + platform::kPathSeparator + copy);
 
     std::cout << "\nThe suite stays in " << where
               << "; look around with\n  export ORVANI_SUITE=" << QuoteShellWord(where)

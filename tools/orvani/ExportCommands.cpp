@@ -32,7 +32,8 @@ constexpr const char* kAttributeColumns[] = {
     "Option14", "Option15", "Data4",      "Data5",     "NodeName", "PCProgItem", "InstanceName"};
 
 std::string Absolute(const std::string& path) {
-    return !path.empty() && path.front() == '/' ? path : platform::CurrentFolder() + "/" + path;
+    return platform::IsAbsolutePath(path) ? path
+                                          : platform::CurrentFolder() + platform::kPathSeparator + path;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -100,7 +101,7 @@ int ExportAspects(const CommandContext& context, ExportOptions options) {
             g_exportedNames.push_back(objectNames[aspect.objectId]);
         }
     }
-    const std::string idFile = folder + "/" + options.type + ".ids";
+    const std::string idFile = folder + platform::kPathSeparator + options.type + ".ids";
     platform::ReplaceFileContent(idFile, ids.data(), ids.size());
 
     long errors = 0;
@@ -108,7 +109,7 @@ int ExportAspects(const CommandContext& context, ExportOptions options) {
     if (options.cancelAfter) {
         platform::SetEnvironment("ORVANI_CANCEL_AFTER", std::to_string(*options.cancelAfter));
     }
-    const std::string module = platform::ExecutableFolder() + "/Imp.dll";
+    const std::string module = platform::ExecutableFolder() + platform::kPathSeparator + "Imp.dll";
     HMODULE imp = LoadLibraryA(module.c_str());
     if (imp == nullptr) {
         throw EnvironmentError("cannot load the host's export module " + module + ": " +
@@ -143,7 +144,7 @@ int ExportAspects(const CommandContext& context, ExportOptions options) {
     if (!exported) {
         return kFalse;
     }
-    std::cout << folder << "/" << options.type << ".csv\n";
+    std::cout << folder << platform::kPathSeparator << options.type << ".csv\n";
     if (errors > 0) {
         std::cout << errors << " of " << g_exportedNames.size()
                   << " aspects not exported (the reasons above, from the library)\n";

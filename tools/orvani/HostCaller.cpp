@@ -6,6 +6,7 @@
 #include "NotDoneWatch.h"
 #include "Progress.h"
 #include "Suggestions.h"
+#include "platform/ModuleImage.h"
 #include "tarnway/HostReport.h"
 
 #include <cctype>
@@ -15,13 +16,14 @@
 
 namespace {
 
-using InitFunction = int(std::uintptr_t*, std::uint32_t, TwParamList);
-using ExitFunction = int(std::uintptr_t);
-using SessionFunction = int(std::uintptr_t, TwParamList);
-using ProjectFunction = int(std::uint32_t, TwParamList, std::uintptr_t);
-using ResultFunction = int(std::uintptr_t, TwParamList, TwParamList);
-using ImportFunction = int(std::uintptr_t, std::uintptr_t, TwParamList);
-using UnusedFunction = int(std::uintptr_t, std::uintptr_t, std::uintptr_t);
+// The exports' calling convention: standard call on 32-bit Windows.
+using InitFunction = int PLATFORM_STDCALL(std::uintptr_t*, std::uint32_t, TwParamList);
+using ExitFunction = int PLATFORM_STDCALL(std::uintptr_t);
+using SessionFunction = int PLATFORM_STDCALL(std::uintptr_t, TwParamList);
+using ProjectFunction = int PLATFORM_STDCALL(std::uint32_t, TwParamList, std::uintptr_t);
+using ResultFunction = int PLATFORM_STDCALL(std::uintptr_t, TwParamList, TwParamList);
+using ImportFunction = int PLATFORM_STDCALL(std::uintptr_t, std::uintptr_t, TwParamList);
+using UnusedFunction = int PLATFORM_STDCALL(std::uintptr_t, std::uintptr_t, std::uintptr_t);
 
 // One line per entry; a record of the list ("LIST" = "{" ... "LIST" = "}") on one
 // line, in braces.

@@ -8,7 +8,11 @@
 #include <stdexcept>
 
 std::string HostLibrary::FilePath() {
+#ifdef _WIN32
+    return platform::ExecutableFolder() + "\\eovrnasi.dll";
+#else
     return platform::ExecutableFolder() + "/libeovrnasi.so";
+#endif
 }
 
 HostLibrary::HostLibrary() : m_file(FilePath()) {
@@ -24,5 +28,5 @@ HostLibrary::~HostLibrary() {
 }
 
 void* HostLibrary::Resolve(const std::string& name) const {
-    return GetProcAddress(m_module, name.c_str());
+    return reinterpret_cast<void*>(GetProcAddress(m_module, name.c_str()));
 }

@@ -9,6 +9,7 @@
 #include "common/ProjectFiles.h"
 #include "mapping/ArchiveString.h"
 #include "platform/Codepage.h"
+#include "platform/Environment.h"
 #include "platform/File.h"
 
 #include <CLI/CLI.hpp>

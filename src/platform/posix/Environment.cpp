@@ -90,6 +90,10 @@ void SetEnvironment(std::string_view name, std::string_view value) {
     setenv(std::string(name).c_str(), std::string(value).c_str(), 1);
 }
 
+bool IsAbsolutePath(std::string_view path) {
+    return !path.empty() && path.front() == '/';
+}
+
 std::string CurrentFolder() {
     char path[4096];
     return getcwd(path, sizeof path) ? std::string(path) : std::string(".");

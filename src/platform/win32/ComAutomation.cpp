@@ -4,6 +4,8 @@
 #include "platform/win32/ComDispatch.h"
 #include "platform/win32/WideText.h"
 
+#include <initializer_list>
+
 namespace platform {
 
 HRESULT CreateSystemObject(const std::string& progId, DispatchPtr* object) {
@@ -30,14 +32,43 @@ HRESULT CreateSystemObject(const std::string& progId, DispatchPtr* object) {
     return S_OK;
 }
 
-HRESULT BindSystemMoniker(const std::string& displayName, const MonikerName&, DispatchPtr* object) {
+// "path!item" is a file moniker with an item moniker to its right, which is what
+// MkParseDisplayName makes of it on Windows. The item is bound here with the file to
+// its left, as a composite of the two binds on Windows: wine's file monikers cannot
+// parse the "!item" that follows the file (their ParseDisplayName is a stub), and its
+// composite monikers bind only what the running object table holds.
+HRESULT BindSystemMoniker(const std::string& displayName, const MonikerName& name,
+                          DispatchPtr* object) {
     win32::ComApartment apartment;
     if (!apartment.Usable()) {
         return apartment.Status();
     }
     IDispatch* dispatch = nullptr;
-    const HRESULT hr = ::CoGetObject(win32::WideFromCp1252(displayName).c_str(), nullptr,
-                                     IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+    HRESULT hr = S_OK;
+    if (name.item.empty()) {
+        hr = ::CoGetObject(win32::WideFromCp1252(displayName).c_str(), nullptr, IID_IDispatch,
+                           reinterpret_cast<void**>(&dispatch));
+    } else {
+        IMoniker* file = nullptr;
+        IMoniker* item = nullptr;
+        IBindCtx* context = nullptr;
+        hr = CreateFileMoniker(win32::WideFromCp1252(name.path).c_str(), &file);
+        if (SUCCEEDED(hr)) {
+            hr = CreateItemMoniker(L"!", win32::WideFromCp1252(name.item).c_str(), &item);
+        }
+        if (SUCCEEDED(hr)) {
+            hr = CreateBindCtx(0, &context);
+        }
+        if (SUCCEEDED(hr)) {
+            hr = item->BindToObject(context, file, IID_IDispatch,
+                                    reinterpret_cast<void**>(&dispatch));
+        }
+        for (IUnknown* used : std::initializer_list<IUnknown*>{context, item, file}) {
+            if (used != nullptr) {
+                used->Release();
+            }
+        }
+    }
     if (FAILED(hr)) {
         return hr;
     }

@@ -35,6 +35,13 @@ void SetEnvironment(std::string_view name, std::string_view value) {
     _putenv_s(std::string(name).c_str(), std::string(value).c_str());
 }
 
+bool IsAbsolutePath(std::string_view path) {
+    const auto separator = [&](std::size_t at) {
+        return path.size() > at && (path[at] == '\\' || path[at] == '/');
+    };
+    return separator(0) || (path.size() > 1 && path[1] == ':' && separator(2));
+}
+
 std::string CurrentFolder() {
     char path[MAX_PATH * 4];
     const DWORD length = GetCurrentDirectoryA(sizeof path, path);

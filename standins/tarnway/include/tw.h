@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#if defined(TW_BUILDING)
+#if defined(TW_BUILDING) && !defined(_WIN32)
 #define TW_API extern "C" __attribute__((visibility("default")))
 #else
 #define TW_API extern "C"

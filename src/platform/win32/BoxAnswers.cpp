@@ -1,0 +1,89 @@
+// BoxAnswers.cpp - the thread's message boxes answered by the provider.
+#include "platform/MessageBox.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace platform {
+namespace {
+
+std::string BoxWindowText(HWND window) {
+    std::array<char, 4096> text{};
+    const int length = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+    return std::string(text.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+bool IsBoxDialog(HWND window) {
+    std::array<char, 16> name{};
+    GetClassNameA(window, name.data(), static_cast<int>(name.size()));
+    return std::strcmp(name.data(), "#32770") == 0;
+}
+
+// The box's text: its longest static text (the other static holds the icon).
+BOOL CALLBACK NoteStaticText(HWND child, LPARAM found) {
+    std::array<char, 16> name{};
+    GetClassNameA(child, name.data(), static_cast<int>(name.size()));
+    if (_stricmp(name.data(), "Static") == 0) {
+        std::string text = BoxWindowText(child);
+        auto& longest = *reinterpret_cast<std::string*>(found);
+        if (text.size() > longest.size()) {
+            longest = std::move(text);
+        }
+    }
+    return TRUE;
+}
+
+// The box's type from its buttons, and its default button.
+UINT TypeOf(HWND box) {
+    const auto has = [&](int id) { return GetDlgItem(box, id) != nullptr; };
+    UINT type = MB_OK;
+    if (has(IDABORT)) {
+        type = MB_ABORTRETRYIGNORE;
+    } else if (has(IDYES)) {
+        type = has(IDCANCEL) ? MB_YESNOCANCEL : MB_YESNO;
+    } else if (has(IDRETRY)) {
+        type = MB_RETRYCANCEL;
+    } else if (has(IDCANCEL)) {
+        type = MB_OKCANCEL;
+    }
+    const LRESULT defaultId = SendMessageA(box, DM_GETDEFID, 0, 0);
+    if (HIWORD(defaultId) == DC_HASDEFID) {
+        const std::vector<int> buttons = Buttons(type);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i] == LOWORD(defaultId)) {
+                type |= static_cast<UINT>(i) << 8;
+            }
+        }
+    }
+    return type;
+}
+
+thread_local HHOOK t_hook = nullptr;
+
+LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const HWND box = reinterpret_cast<HWND>(wParam);
+        if (IsBoxDialog(box) && GetPropA(box, "EovrnAnswered") == nullptr) {
+            SetPropA(box, "EovrnAnswered", reinterpret_cast<HANDLE>(1));
+            MessageBoxRequest request;
+            request.title = BoxWindowText(box);
+            EnumChildWindows(box, NoteStaticText, reinterpret_cast<LPARAM>(&request.text));
+            request.type = TypeOf(box);
+            const int answer = ShowMessageBox(request);
+            PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+        }
+    }
+    return CallNextHookEx(t_hook, code, wParam, lParam);
+}
+
+} // namespace
+
+void AnswerBoxesOfThisThread() {
+    if (t_hook == nullptr) {
+        t_hook = SetWindowsHookExA(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
+    }
+}
+
+} // namespace platform
