@@ -6,7 +6,11 @@
 // every connection, although the file is still the one the last connection saved.
 // The kept chart is handed out only while the file on disk has the identity it had
 // right after that save: any other writer replaces the file (or changes its time and
-// size), and the next connection reads it from disk as before.
+// size), and the next connection reads it from disk as before. Every writer of
+// charts here replaces the file whole, so it always shows another identity; only a
+// rewrite in place of the same length within the same clock tick, on a file system
+// whose clock is coarse and does not mark looked-at times, would go unseen (as for
+// the folder listings of case-blind look-ups).
 #pragma once
 
 #include "chart/ChartDocument.h"
