@@ -82,18 +82,41 @@ std::optional<std::string> ExistingSpelling(const std::string& folder, const std
     return FindHostEntryNoCase(folder.empty() ? "." : folder, name);
 }
 
+// How many leading components exist as written. A path that exists means that every
+// folder on its way exists as written too, so the look starts at the whole path and
+// steps back only past missing components: a path that exists (the usual case) costs
+// one look instead of one per component.
+std::size_t ComponentsExistingAsWritten(const SplitPath& split) {
+    std::vector<std::string> prefixes;
+    prefixes.reserve(split.components.size());
+    std::string host = split.root;
+    for (const std::string& component : split.components) {
+        host = Join(host, component);
+        prefixes.push_back(host);
+    }
+    std::size_t count = prefixes.size();
+    while (count > 0 && !HostEntryExists(prefixes[count - 1]))
+        --count;
+    return count;
+}
+
 } // namespace
 
 std::string HostPath(std::string_view path) {
     if (path.empty())
         return {};
     SplitPath split = Split(path);
+    const std::size_t asWritten = ComponentsExistingAsWritten(split);
     std::string host = split.root;
     bool exists = true;
-    for (const std::string& component : split.components) {
+    for (std::size_t i = 0; i < split.components.size(); ++i) {
+        const std::string& component = split.components[i];
         std::optional<std::string> spelling;
-        if (exists)
-            spelling = ExistingSpelling(host, component);
+        if (i < asWritten)
+            spelling = component;
+        else if (exists)
+            spelling = i == asWritten ? FindHostEntryNoCase(host.empty() ? "." : host, component)
+                                      : ExistingSpelling(host, component);
         exists = spelling.has_value();
         host = Join(host, exists ? *spelling : component);
     }

@@ -3,6 +3,7 @@
 #include "ChartSession.h"
 
 #include "QuendalFailure.h"
+#include "SavedChart.h"
 #include "chart/ChartFile.h"
 #include "chart/ChartListing.h"
 #include "chart/ChartWindow.h"
@@ -95,8 +96,20 @@ void ChartSession::RequireObject() const {
 Chart& ChartSession::TheChart() {
     RequireObject();
     if (!m_chart) {
-        std::string text = ReadChartText(m_connection.chartPath);
-        Chart chart = ParseChart(text, m_connection.chartPath);
+        Chart chart;
+        std::string text;
+        std::optional<platform::FileIdentity> identity;
+        if (std::optional<SavedChart> saved = SavedChartAt(m_connection.chartPath)) {
+            chart = std::move(saved->chart);
+            text = std::move(saved->text);
+            identity = saved->identity;
+        } else {
+            // The identity is taken before the read: a file replaced while it is read
+            // shows another identity at the save, which then compares the text.
+            identity = platform::GetFileIdentity(m_connection.chartPath);
+            text = ReadChartText(m_connection.chartPath);
+            chart = ParseChart(text, m_connection.chartPath);
+        }
         if (chart.kind != m_connection.place.kind) {
             throw ChartFormatError(ChartFormatError::Problem::notInForm,
                                    m_connection.chartPath +
@@ -105,6 +118,7 @@ Chart& ChartSession::TheChart() {
         }
         m_chart = std::move(chart);
         m_strLoadedText = std::move(text);
+        m_loadedIdentity = identity;
     }
     return *m_chart;
 }
@@ -128,6 +142,7 @@ void ChartSession::RequireChart(ChartKind kind, const char* method) const {
 void ChartSession::ForgetChanges() {
     m_chart.reset();
     m_strLoadedText.clear();
+    m_loadedIdentity.reset();
     m_contexts.clear();
     m_pendingSymbols.clear();
     m_symbolCursors.clear();
@@ -155,6 +170,12 @@ void ChartSession::ExitAutomation() {
 }
 
 void ChartSession::RequireUnchangedOnDisk() const {
+    // A file with the identity it had when this connection read or wrote it is that
+    // file: another writer replaces it or changes its times. Only another identity
+    // (a copy of the same text, say) needs the text compared.
+    if (m_loadedIdentity && platform::GetFileIdentity(m_connection.chartPath) == m_loadedIdentity) {
+        return;
+    }
     std::string onDisk;
     try {
         onDisk = ReadChartText(m_connection.chartPath);
@@ -176,11 +197,15 @@ void ChartSession::PrepareSaveODB() {
 void ChartSession::SaveODB() {
     PrepareSaveODB();
     try {
-        WriteChartFile(m_connection.chartPath, *m_chart);
+        m_strLoadedText = WriteChartFile(m_connection.chartPath, *m_chart);
     } catch (const CFileException&) {
         throw QuendalFailure(writeFailed, m_connection.chartPath + " cannot be written");
     }
-    m_strLoadedText = ChartText(*m_chart);
+    // Taken straight after the rename, while this connection holds the tool's lock.
+    m_loadedIdentity = platform::GetFileIdentity(m_connection.chartPath);
+    if (m_loadedIdentity) {
+        KeepSavedChart({m_connection.chartPath, *m_loadedIdentity, *m_chart, m_strLoadedText});
+    }
 }
 
 void ChartSession::GenerateCode() {

@@ -14,6 +14,7 @@
 #include "chart/ChartDocument.h"
 #include "chart/ChartPaths.h"
 
+#include "platform/File.h"
 #include "platform/WinTypes.h"
 
 #include <array>
@@ -104,6 +105,7 @@ private:
     Connection m_connection;
     std::optional<Chart> m_chart;
     std::string m_strLoadedText; // the file as it was when read or last saved
+    std::optional<platform::FileIdentity> m_loadedIdentity; // of that file
     ToolLock m_lock;
     HWND m_window = nullptr;
 

@@ -56,6 +56,12 @@ TEST_F(PathTest, ComponentsAreFoundWithoutRegardToCase) {
         {"q:\\proj\\A.Map", "/Proj/A.MAP"}, // else the first in byte order
         {"q:\\PROJ\\SUB\\..\\.\\a.map", "/Proj/a.map"},
         {"q:\\..\\..\\pcdata", "/PCDATA"}, // ".." stops at the drive's root
+        // Looked up from the longest part that exists as written.
+        {"q:\\Proj\\sub", "/Proj/sub"},
+        {"q:\\Proj\\SUB\\New.txt", "/Proj/sub/New.txt"},
+        {"q:\\Proj\\sub\\x\\y", "/Proj/sub/x/y"},
+        {"q:\\Proj\\a.map\\x", "/Proj/a.map/x"}, // below a file, nothing exists
+        {"q:\\pcdata\\p.ini\\x", "/PCDATA/P.INI/x"},
         {"q:", ""},
     };
     for (const Case& c : cases)

@@ -6,6 +6,8 @@
 #include "platform/File.h"
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -113,6 +115,67 @@ TEST_F(ChartWorkTest, UnsavedChangesAreForgottenAndAChartChangedOnDiskIsNotOverw
     EXPECT_FALSE(tool.SaveODB());
     EXPECT_EQ(tool.Code(), quendal::changedOnDisk);
     EXPECT_EQ(Text(CircuitChart()), written);
+}
+
+// A connection that saved keeps its chart, and the next connection starts from that
+// chart without reading the file; neither may miss a chart another writer put there.
+TEST_F(ChartWorkTest, AChartChangedAfterOurOwnSaveIsReadAgainAndNotOverwritten) {
+    const struct {
+        const char* how;
+        std::function<void(const std::string&)> write;
+    } writers[] = {
+        {"replaced whole",
+         [](const std::string& file) {
+             Chart elsewhere = quendal::EmptyChart(ChartKind::circuit);
+             elsewhere.symbols.push_back({"WRITTEN", "elsewhere"});
+             quendal::WriteChartFile(file, elsewhere);
+         }},
+        {"rewritten in place",
+         [](const std::string& file) {
+             Chart elsewhere = quendal::EmptyChart(ChartKind::circuit);
+             elsewhere.symbols.push_back({"WRITTEN", "in place"});
+             std::ofstream(platform::HostPath(file), std::ios::binary | std::ios::trunc)
+                 << quendal::ChartText(elsewhere);
+         }},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.how);
+        QuendalTool saver = Locked(CircuitChart());
+        PlaceTank(saver, "(K1_Tank_1)", "7");
+        ASSERT_TRUE(saver.SaveODB()) << saver.Reason();
+        writer.write(CircuitChart());
+        const std::string written = Text(CircuitChart());
+        PlaceTank(saver, "(K1_Tank_2)", "8");
+        EXPECT_FALSE(saver.SaveODB());
+        EXPECT_EQ(saver.Code(), quendal::changedOnDisk);
+        EXPECT_EQ(Text(CircuitChart()), written);
+        ASSERT_TRUE(saver.ExitAutomation());
+
+        // A new connection works on what the other writer left, not on the chart
+        // saved before it.
+        QuendalTool next = Locked(CircuitChart());
+        LONG instance = 0;
+        std::int16_t count = 0;
+        EXPECT_FALSE(next.FindInstance("(K1_Tank_1)", 0, instance, count));
+        ASSERT_TRUE(next.SaveODB()) << next.Reason();
+        EXPECT_EQ(Text(CircuitChart()), written);
+        ASSERT_TRUE(next.ExitAutomation());
+    }
+
+    // Without another writer the next connection goes on from the saved chart.
+    {
+        QuendalTool saver = Locked(CircuitChart());
+        PlaceTank(saver, "(K1_Tank_3)", "9");
+        ASSERT_TRUE(saver.SaveODB());
+        ASSERT_TRUE(saver.ExitAutomation());
+    }
+    QuendalTool next = Locked(CircuitChart());
+    LONG instance = 0;
+    std::int16_t count = 0;
+    EXPECT_TRUE(next.FindInstance("(K1_Tank_3)", 0, instance, count));
+    PlaceTank(next, "(K1_Tank_4)", "10");
+    ASSERT_TRUE(next.SaveODB()) << next.Reason();
+    EXPECT_EQ(Read(CircuitChart()).elements.size(), 2u);
 }
 
 TEST_F(ChartWorkTest, CircuitsArePlacedInNodeChartsAtTheirProgramsWithPageBreaks) {

@@ -306,9 +306,10 @@ Chart ReadChartFile(const std::string& path) {
     return ParseChart(ReadChartText(path), path);
 }
 
-void WriteChartFile(const std::string& path, const Chart& chart) {
-    const std::string text = ChartText(chart);
+std::string WriteChartFile(const std::string& path, const Chart& chart) {
+    std::string text = ChartText(chart);
     platform::ReplaceFileContent(path, text.data(), text.size());
+    return text;
 }
 
 } // namespace quendal

@@ -56,9 +56,9 @@ std::string ChartText(const Chart& chart);
 std::string ReadChartText(const std::string& path);
 // Reads a chart file; ChartFormatError (missing, unreadable, notInForm).
 Chart ReadChartFile(const std::string& path);
-// Writes a chart file at once or not at all (beside it, then renamed over it);
-// throws CFileException.
-void WriteChartFile(const std::string& path, const Chart& chart);
+// Writes a chart file at once or not at all (beside it, then renamed over it) and
+// returns the text written; throws CFileException.
+std::string WriteChartFile(const std::string& path, const Chart& chart);
 
 // Whether a text can stand as a name (not empty, at most kMaxNameLength, no control
 // characters) or as a value (at most kMaxValueLength, no control characters).
