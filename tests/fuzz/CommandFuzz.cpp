@@ -332,6 +332,15 @@ std::string Name(InputBytes& in) {
     return in.Byte() < 224 ? in.Pick(kNames) : in.Text();
 }
 
+// A name the host keeps (an object's name, an aspect's description): the host refuses
+// a name with a line break before it calls the aspect system, so the names it keeps
+// are one line.
+std::string HostName(InputBytes& in) {
+    std::string name = Name(in);
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return name;
+}
+
 void Long(const ParamListHandle& params, const char* name, TwLong value) {
     TwAddLongParam(params.get(), name, value);
 }
@@ -348,7 +357,7 @@ TwLong ObjectFor(Host& host, InputBytes& in, std::string& said) {
         said += " on " + object.customerId.name;
         return object.id;
     }
-    const std::string name = Name(in);
+    const std::string name = HostName(in);
     const TwLong parent =
         objects.empty() || choice % 2 == 0 ? 0 : objects[in.Below(objects.size())].id;
     said += " on new object '" + Printable(name) + "'";
@@ -367,7 +376,7 @@ std::string Create(Host& host, InputBytes& in) {
     const TwLong type = host.VarnelType(in);
     std::string said = "create type " + std::to_string(type);
     const TwLong object = ObjectFor(host, in, said);
-    const std::string description = Name(in);
+    const std::string description = HostName(in);
     const TwLong aspect = host.Db().AddAspect({type, object, "", "", description});
     ParamListHandle params(TwCreateParamList());
     Long(params, "ASPTYPEID", type);
@@ -409,7 +418,7 @@ std::string Copy(Host& host, InputBytes& in) {
         return "copy: nothing to copy";
     }
     const auto& source = sources[in.Below(sources.size())];
-    const std::string name = Name(in);
+    const std::string name = HostName(in);
     const TwLong object = host.Db().AddObject(host.Project(), {name, "", "", ""});
     const TwLong aspect = host.Db().AddAspect({source.typeId, object, "", "", source.description});
     ParamListHandle params(TwCreateParamList());
