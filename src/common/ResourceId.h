@@ -94,9 +94,11 @@ template <MessageArg Expected, typename Arg> constexpr bool FitsConversion() {
         return std::is_same_v<Passed, const char*> || std::is_same_v<Passed, char*>;
     } else if constexpr (std::is_integral_v<Passed> || std::is_enum_v<Passed>) {
         // What varargs make of it: bool, char, short and unscoped enums become int.
+        // Windows' LONG is a long of an int's size there, which %d reads as it is;
+        // where a long is wider (POSIX 64-bit) it does not fit.
         using Promoted = decltype(+std::declval<Passed>());
-        using Read = std::conditional_t<Expected == MessageArg::signedInt, int, unsigned>;
-        return std::is_same_v<Promoted, Read>;
+        return sizeof(Promoted) == sizeof(int) &&
+               std::is_signed_v<Promoted> == (Expected == MessageArg::signedInt);
     } else {
         return false;
     }

@@ -124,7 +124,9 @@ static_assert(!MessageArgumentsFit<OneInt, long long>);
 static_assert(!MessageArgumentsFit<OneInt, double>);
 static_assert(!MessageArgumentsFit<OneInt, unsigned>);
 static_assert(!MessageArgumentsFit<OneUnsigned, int>);
-static_assert(!MessageArgumentsFit<OneUnsigned, std::size_t>);
+static_assert(!MessageArgumentsFit<OneUnsigned, unsigned long long>);
+// A long is read by %d where it is an int's size (Windows' LONG), nowhere else.
+static_assert(MessageArgumentsFit<OneInt, long> == (sizeof(long) == sizeof(int)));
 static_assert(!MessageArgumentsFit<OneText>);
 static_assert(!MessageArgumentsFit<OneText, const char*, const char*>);
 static_assert(!MessageArgumentsFit<ResourceId<>, const char*>);
