@@ -37,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -660,15 +661,12 @@ std::string Other(Host& host, InputBytes& in) {
 }
 
 using Operation = std::string (*)(Host&, InputBytes&);
-// The project's nodes, by the upper-case names of their folders.
+// The project's nodes, by upper-case name.
 std::set<std::string> ProjectNodes(const DemoSuite& suite) {
-    const std::string folder = NodesFolder(suite.ProjectRoot(), DemoSuite::kProject);
     std::set<std::string> nodes;
-    for (const std::string& name : platform::FindFiles(folder + "\\*")) {
-        if (name != "." && name != ".." &&
-            platform::FileExists(NodeFilePath(suite.ProjectRoot(), DemoSuite::kProject, name))) {
-            nodes.insert(platform::AsciiUpperCase(name));
-        }
+    for (const std::string& node :
+         projectcheck::ProjectNodes({suite.ProjectRoot(), DemoSuite::kProject, std::nullopt})) {
+        nodes.insert(platform::AsciiUpperCase(node));
     }
     return nodes;
 }
@@ -763,21 +761,10 @@ void CheckInvariants(const Host& host) {
     // circuits that no record of this project places: what a copy brings is Varnel's
     // business, the check names them and its repair takes them out. Not a finding
     // until the library decides what a copied chart should hold.
-    const std::string inChartOf = " in the chart of node ";
-    findings.erase(
-        std::remove_if(findings.begin(), findings.end(),
-                       [&](const projectcheck::Finding& finding) {
-                           const std::size_t at = finding.what.find(inChartOf);
-                           if (finding.kind != projectcheck::Disagreement::instanceWithoutRecord ||
-                               at == std::string::npos) {
-                               return false;
-                           }
-                           const std::size_t from = at + inChartOf.size();
-                           const std::string node =
-                               finding.what.substr(from, finding.what.find(" (", from) - from);
-                           return host.BroughtNodes().count(platform::AsciiUpperCase(node)) != 0;
-                       }),
-        findings.end());
+    std::erase_if(findings, [&](const projectcheck::Finding& finding) {
+        return finding.kind == projectcheck::Disagreement::instanceWithoutRecord &&
+               host.BroughtNodes().count(platform::AsciiUpperCase(finding.node)) != 0;
+    });
     if (!findings.empty()) {
         std::string listed = "the project check found:";
         for (const auto& finding : findings) {

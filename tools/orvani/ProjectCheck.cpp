@@ -88,10 +88,12 @@ public:
     void LookAtTree();
 
 private:
-    void Found(Disagreement kind, std::string what, std::string repair, bool repairable) {
-        m_survey.findings.push_back({kind, std::move(what), std::move(repair), repairable});
+    void Found(Disagreement kind, std::string what, std::string repair, bool repairable,
+               std::string node = {}) {
+        m_survey.findings.push_back(
+            {kind, std::move(what), std::move(repair), repairable, std::move(node)});
     }
-    std::vector<std::string> Nodes() const;
+    std::vector<std::string> Nodes() const { return ProjectNodes(m_project); }
     bool Recorded(const std::string& node, const quendal::Element& element) const;
     bool HasRecord(std::int32_t typeNo, const std::string& name) const;
 
@@ -144,18 +146,6 @@ void Surveyor::LookAtTemporaries(bool sharingHeld) {
     }
 }
 
-std::vector<std::string> Surveyor::Nodes() const {
-    const std::string folder = NodesFolder(m_project.root, m_project.name);
-    std::vector<std::string> nodes;
-    for (const std::string& name : platform::FindFiles(folder + "\\*")) {
-        if (name != "." && name != ".." &&
-            platform::FileExists(NodeFilePath(m_project.root, m_project.name, name))) {
-            nodes.push_back(name);
-        }
-    }
-    return nodes;
-}
-
 bool Surveyor::Recorded(const std::string& node, const quendal::Element& element) const {
     return std::any_of(m_survey.map.begin(), m_survey.map.end(), [&](const auto& record) {
         return PlacesInstance(*record) && platform::EqualNoCase(record->m_strNodeName, node) &&
@@ -189,7 +179,7 @@ void Surveyor::LookAtCharts() {
                       node + " (" + element.kind +
                       (element.item.empty() ? "" : " at " + element.item) +
                       "): no record places it there",
-                  "the instance leaves the chart", true);
+                  "the instance leaves the chart", true, node);
         }
         m_survey.charts.emplace(platform::AsciiUpperCase(node), std::move(chart));
     }
@@ -367,6 +357,18 @@ const char* DisagreementWords(Disagreement kind) {
         return "stale temporary file";
     }
     return "disagreement";
+}
+
+std::vector<std::string> ProjectNodes(const Project& project) {
+    const std::string folder = NodesFolder(project.root, project.name);
+    std::vector<std::string> nodes;
+    for (const std::string& name : platform::FindFiles(folder + "\\*")) {
+        if (name != "." && name != ".." &&
+            platform::FileExists(NodeFilePath(project.root, project.name, name))) {
+            nodes.push_back(name);
+        }
+    }
+    return nodes;
 }
 
 std::vector<Finding> Check(const Project& project) {

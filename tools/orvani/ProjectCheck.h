@@ -33,6 +33,7 @@ struct Finding {
     std::string what;   // what disagrees
     std::string repair; // what a repair does, or why it leaves it
     bool repairable = false;
+    std::string node; // the node whose chart holds the instance (instance without record)
 };
 
 struct Project {
@@ -41,6 +42,9 @@ struct Project {
     // The host's aspect instance ids of the project's aspects; nothing: not compared.
     std::optional<std::set<std::int32_t>> hostAspects;
 };
+
+// The project's nodes: the folders below its nodes folder that hold a node's file.
+std::vector<std::string> ProjectNodes(const Project& project);
 
 // Every disagreement, in a fixed order: lock, temporary files, charts, records, tree.
 std::vector<Finding> Check(const Project& project);
