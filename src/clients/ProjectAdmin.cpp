@@ -1,6 +1,6 @@
 // ProjectAdmin.cpp - the client of the Varnel project administration server.
-#include "objects/ProjectAdmin.h"
-#include "objects/ProjectAdminIds.h"
+#include "clients/ProjectAdmin.h"
+#include "clients/ProjectAdminIds.h"
 
 using namespace projectadmin;
 using platform::Variant;

@@ -50,19 +50,6 @@ bool HoldsLockFromReload(int command) {
 
 } // namespace
 
-void CVRNIMapping::ReleaseMapLock() {
-    if (platform::FileExists(m_szLockFileName)) {
-        platform::DeleteFile(m_szLockFileName);
-    }
-    m_bHoldsMapLock = FALSE;
-}
-
-void CVRNIMapping::ReleaseHeldMapLock() {
-    if (m_bHoldsMapLock) {
-        ReleaseMapLock();
-    }
-}
-
 BOOL CVRNIMapping::AppendAndWrite(std::unique_ptr<CMapParam> record) {
     m_MapList.push_back(std::move(record));
     if (WriteMapFile(FALSE)) {
