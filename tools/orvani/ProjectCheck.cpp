@@ -392,7 +392,12 @@ RepairOutcome Repair(const Project& project) {
     }
     if (platform::FileExists(lockPath)) {
         if (!mapfile::AbandonedLockHolder(lockPath)) {
-            outcome.refused = "the map is locked by another client (" + lockPath + ")";
+            const auto holder = mapfile::LockFileHolder(lockPath);
+            outcome.refused = "the map is locked by another client (" + lockPath + ", " +
+                              (holder ? "process " + std::to_string(holder->process.id) +
+                                            " of computer " + holder->computer
+                                      : std::string("which names no holder")) +
+                              ")";
             return outcome;
         }
         platform::DeleteFile(lockPath);
