@@ -36,8 +36,9 @@ struct ObjectKind;
 
 // What the mapping object holds of the chart commands, which lie above it: their types
 // are declared here and defined with the commands (charts/QdlAutomation.h,
-// charts/QdlConnection.h, charts/SymbolValues.h); the objects are made by the layer
-// that makes the mapping object whole (charts/ChartTools.h).
+// charts/QdlConnection.h, charts/SymbolValues.h). The objects, one ChartTools
+// (charts/ChartTools.h), are made by the constructor, defined above the workers
+// (dispatch/MappingObject.cpp).
 struct ChartTools;
 class QdlAutomation;
 class CSymbolValues;
