@@ -1,4 +1,5 @@
-// Path.cpp - Windows path strings mapped onto the host file system (portable part).
+// PathMapping.cpp - Windows path strings mapped onto the host file system (Path.cpp
+// holds the drive folders and the folder listings).
 //
 // A path is split into a root (the current folder, the host root or a drive's folder)
 // and its components; "." and ".." are applied to the components as text. Each
