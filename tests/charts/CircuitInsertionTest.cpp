@@ -5,6 +5,7 @@
 // failures that end a run with every lock given back, and a node's run (Locate, Update
 // Parameter) saving its chart and writing its records once.
 #include "charts/CircuitInsertion.h"
+#include "charts/QdlAutomation.h"
 #include "common/ProjectFiles.h"
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"
