@@ -5,6 +5,7 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/ChartLoopMessages.h"
+#include "charts/QdlAutomation.h"
 #include "common/ResourceIds.h"
 
 namespace {
