@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -88,9 +89,12 @@ private:
     bool SetInstanceSymbol(std::int16_t count, LONG context);
     void NumberProgItem();
     std::string ChartName() const;
+    bool IsNotInserted() const;
     bool TakeOutLeftover();
     bool Create(LONG context);
     InsertionResult SaveRecordAndUpdate();
+    InsertionResult RecordInBatchAndUpdate();
+    InsertionResult Update();
     void TakeBackOut();
 
     std::string ToolFailureText(CircuitMessageId headId) const;
@@ -123,7 +127,7 @@ InsertionResult Insertion::Run(const std::string& designation) {
         return InsertionResult::failed;
     }
     AskKind();
-    if ((!IsDrop() || !m_settings.controlFlag) && !m.IsNotInserted(m_id)) {
+    if ((!IsDrop() || !m_settings.controlFlag) && !IsNotInserted()) {
         return AlreadyInserted();
     }
     if (IsDrop()) {
@@ -332,6 +336,12 @@ void Insertion::NumberProgItem() {
     }
 }
 
+// Whether the map, or the run's usages not yet written to it, leave the circuit
+// unplaced.
+bool Insertion::IsNotInserted() const {
+    return m.IsNotInserted(m_id) && (m.m_pChartBatch == nullptr || !m.m_pChartBatch->Find(m_id));
+}
+
 // The name the instance symbol gives the instance in the chart.
 std::string Insertion::ChartName() const {
     return IsDBCircuit() ? m_instanceName : "(" + m_instanceName + ")";
@@ -354,6 +364,7 @@ bool Insertion::TakeOutLeftover() {
         return false;
     }
     if (PlacementRecorded(m.m_MapList, m_settings.node, m_instanceName) ||
+        (m.m_pChartBatch != nullptr && m.m_pChartBatch->Places(m_settings.node, m_instanceName)) ||
         !m.m_IQDL.DeleteInstance(element)) {
         return true;
     }
@@ -392,8 +403,9 @@ bool Insertion::Create(LONG context) {
     return false;
 }
 
-// The map's lock is taken before the chart is saved and released once the usage is
-// recorded: a map another client keeps leaves the chart unsaved (the tool forgets the
+// Locate Circuit keeps the usage for its run's one save and write (ChartBatch.h).
+// Otherwise the map's lock is taken before the chart is saved and released once the
+// usage is recorded: a map another client keeps leaves the chart unsaved (the tool forgets the
 // instance when the run ends its connection), and a record that cannot be written
 // takes the saved instance out again. Whatever stops the insertion, the chart on disk
 // holds no instance the map does not know.
@@ -407,6 +419,9 @@ InsertionResult Insertion::SaveRecordAndUpdate() {
             return InsertionResult::failed;
         }
         return InsertionResult::inserted;
+    }
+    if (m.m_pChartBatch != nullptr) {
+        return RecordInBatchAndUpdate();
     }
     const auto lockEscape = IsDrop() ? IDM_CHART_LOCK_ESCAPE : IDM_LOCATE_LOCK_ESCAPE;
     if (!m.ReadAgainMapFile(FALSE)) {
@@ -428,6 +443,21 @@ InsertionResult Insertion::SaveRecordAndUpdate() {
     if (!m.m_Host.UpdateAspectStatus(m_id, GLoadString(IDS_INSERTED))) {
         return InsertionResult::failed;
     }
+    return Update();
+}
+
+// In a run that saves and records once at its end, the usage and the host's mark are
+// kept for then, and the parameters are updated in the chart the tool holds: the
+// run's one save takes the instance with them.
+InsertionResult Insertion::RecordInBatchAndUpdate() {
+    m.m_pChartBatch->Record({m_id, m_settings.node, m_progItem, m_instanceName, ChartName(),
+                             PCProgramNumber(m_progItem), std::nullopt});
+    m.m_pChartBatch->MarkInserted(m_id);
+    return Update();
+}
+
+// The placed instance's parameters brought up to date over the run's connection.
+InsertionResult Insertion::Update() {
     m.m_nProblems = 0;
     ReadLogSwitch();
     m.m_bBatchMode = IsBatchMode();

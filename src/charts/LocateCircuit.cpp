@@ -181,16 +181,20 @@ bool LocateRun::FindTargets(LONG aspInstId, LONG typeNo, const std::string& desi
     return true;
 }
 
+// The targets are placed in the chart the tool holds, and the chart is saved and their
+// usage written once, after the last of them or the one that failed (ChartBatch.h):
+// those placed before a failure stay placed, as when each was saved on its own.
 bool LocateRun::InsertAll(const LocateTargets& targets) {
-    for (std::size_t i = 0; i < targets.ids.size(); ++i) {
+    ChartBatch batch;
+    const ChartBatchScope run(m.m_pChartBatch, batch);
+    bool inserted = true;
+    for (std::size_t i = 0; i < targets.ids.size() && inserted; ++i) {
         const std::string designation =
             i < targets.designations.size() ? targets.designations[i] : std::string();
-        if (InsertCircuit(m, m_settings, m_state, targets.ids[i], designation) ==
-            InsertionResult::failed) {
-            return false;
-        }
+        inserted = InsertCircuit(m, m_settings, m_state, targets.ids[i], designation) !=
+                   InsertionResult::failed;
     }
-    return true;
+    return m.CommitChartBatch(IDM_LOCATE_LOCK_ESCAPE) != FALSE && inserted;
 }
 
 // One aspect is summed up at once; a series (a selection, or the circuits of a node)

@@ -77,7 +77,9 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
         handle = 0;
         LoopMessage(m_bBatchMode, GInfoMessage, IDM_CIRCUIT_WITHOUT_TC_SYMBOLS, LoopLogging::always,
                     m_strCircuit.c_str());
-        if (element != 0 && !m_IQDL.SaveODB()) {
+        if (element != 0 && m_pChartBatch != nullptr) {
+            m_pChartBatch->MarkChanged();
+        } else if (element != 0 && !m_IQDL.SaveODB()) {
             GErrorMessage(IDM_ODB_NOT_SAVED, MB_OK);
             return call.Leave(FALSE);
         }
@@ -136,6 +138,11 @@ BOOL CVRNIMapping::UpdateParOneCircuit(BOOL dependent, BOOL connections, std::in
         nextInstance();
     }
 
+    // A run that saves once at its end saves what this update changed with the rest.
+    if (m_pChartBatch != nullptr) {
+        m_pChartBatch->MarkChanged();
+        return call.Leave(TRUE);
+    }
     if (!naming.KeepsNames() && !m_IQDL.PrepareSaveODB()) {
         // Its failure is read and left: SaveODB reports what matters.
         m_IQDL.ErrorCode();

@@ -14,6 +14,7 @@
 #include "common/ResourceIds.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -48,13 +49,16 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
     m_strPageBreakHeadline.clear();
     m_strPageBreakControl = std::string(1, '<');
     m_bPageBreakDefaults = FALSE;
-    if (ConnectsItself(callerKind)) {
+    // A run that saves once at its end holds the node's connection for all its
+    // circuits.
+    const bool inBatch = m_pChartBatch != nullptr;
+    if (ConnectsItself(callerKind) && !inBatch) {
         if (const auto refused = ConnectForUpdate(QdlMode::node, root, project, nodeName)) {
             return *refused;
         }
     }
     auto disconnect = [&] {
-        if (callerKind2 != CallerKind::keepsConnection) {
+        if (callerKind2 != CallerKind::keepsConnection && !inBatch) {
             DisconnectQdl();
         }
     };
@@ -101,12 +105,31 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
         LoggedMessage(GErrorMessage, IDM_INSTANCE_NAME_MISSING, currentName.c_str());
         return leave(FALSE);
     }
-    if (ConnectsItself(callerKind) &&
-        !m_IQDL.UpdateInstanceName(element, newName == "0" ? "0" : "(" + newName + ")")) {
+    const std::string newChartName = newName == "0" ? "0" : "(" + newName + ")";
+    const bool renames = ConnectsItself(callerKind);
+    if (renames && !m_IQDL.UpdateInstanceName(element, newChartName)) {
         disconnect();
         LoggedMessage(GErrorMessage, IDM_INSTANCE_NAME_NOT_UPDATED, newName.c_str());
         return leave(FALSE);
     }
+    // A circuit whose update fails leaves the chart of a run that saves once at its
+    // end as its record still names it: the old name again, or, when the tool will
+    // not give it back, the new one recorded, so that the save never holds a name
+    // the map does not know.
+    auto failedInBatch = [&] {
+        if (!inBatch || !renames || newChartName == "(" + currentName + ")") {
+            return;
+        }
+        LONG renamed = 0;
+        std::int16_t count = 0;
+        if (m_IQDL.FindInstance(newChartName, PCProgramNumber(progItem), renamed, count) &&
+            m_IQDL.UpdateInstanceName(renamed, "(" + currentName + ")")) {
+            return;
+        }
+        m_pChartBatch->Record({aspInstId, nodeName, progItem, progItem == "0" ? "0" : newName,
+                               newChartName, PCProgramNumber(progItem),
+                               "(" + currentName + ")"});
+    };
 
     std::string progId;
     std::string version;
@@ -138,6 +161,7 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
             m_strPageBreakHeadline = values[1].value;
             m_strPageBreakControl = values[2].value;
             if (!m_IQDL.SetPCPageBreak(element, 4, values[0].value, values[1].value)) {
+                failedInBatch();
                 disconnect();
                 LoggedMessage(GErrorMessage, IDM_PAGE_BREAK_NOT_UPDATED, newName.c_str());
                 return leave(FALSE);
@@ -147,12 +171,21 @@ BOOL CVRNIMapping::UpdateParOneNFC(const std::string& project, const std::string
 
     if (!UpdateParOneCircuit(dependent, connections, symbolCount, element,
                              InstanceNaming::Named(newName), aspInstId, nullptr)) {
+        failedInBatch();
         disconnect();
         return leave(FALSE);
     }
     disconnect();
+    const std::string recordedName = progItem == "0" ? "0" : newName;
+    if (inBatch) {
+        const std::optional<std::string> former =
+            renames ? std::optional<std::string>("(" + currentName + ")") : std::nullopt;
+        m_pChartBatch->Record({aspInstId, nodeName, progItem, recordedName,
+                               renames ? newChartName : "(" + currentName + ")",
+                               PCProgramNumber(progItem), former});
+        return leave(TRUE);
+    }
     // The map's modes 5 and 6 are the caller kinds that hold its lock.
-    UpdateMapRecord(aspInstId, nodeName, progItem, progItem == "0" ? "0" : newName,
-                    static_cast<int>(callerKind));
+    UpdateMapRecord(aspInstId, nodeName, progItem, recordedName, static_cast<int>(callerKind));
     return leave(TRUE);
 }

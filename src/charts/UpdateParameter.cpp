@@ -211,7 +211,47 @@ BOOL CVRNIMapping::UpdateParameterOfNode(const std::string& project, const std::
             circuits.push_back(*record);
         }
     }
-    int notUpdated = 0;
+    if (circuits.empty()) {
+        return TRUE;
+    }
+    // One connection to the node's chart for all its circuits, saved once and its
+    // usage written once after the last (ChartBatch.h): the whole chart saved and the
+    // whole map written for each circuit made the command grow with the square of
+    // them.
+    if (const auto refused =
+            ConnectForUpdate(QdlMode::node, root, project, circuits.front().m_strNodeName)) {
+        if (!*refused) {
+            m_nProblems = std::max(m_nProblems, 0) + static_cast<int>(circuits.size());
+        }
+        return TRUE;
+    }
+    std::size_t notUpdated = 0;
+    BOOL named = FALSE;
+    BOOL saved = FALSE;
+    {
+        ChartBatch batch;
+        const ChartBatchScope run(m_pChartBatch, batch);
+        named = UpdateNodeCircuits(project, root, view, circuits, options, dependent, connections,
+                                   eoName, notUpdated);
+        saved = CommitChartBatch(IDM_CHART_LOCK_ESCAPE);
+    }
+    DisconnectQdl();
+    // A circuit that could not be updated is a problem of the run: the summary offers
+    // the log instead of reporting a success. Nothing is updated when the chart could
+    // not be saved.
+    const std::size_t problems = saved ? notUpdated : circuits.size();
+    if (problems > 0) {
+        m_nProblems = std::max(m_nProblems, 0) + static_cast<int>(problems);
+    }
+    return named;
+}
+
+BOOL CVRNIMapping::UpdateNodeCircuits(const std::string& project, const std::string& root,
+                                             const std::string& view,
+                                             const std::vector<CMapParam>& circuits,
+                                             const CEOOptions& options, BOOL dependent,
+                                      BOOL connections, const std::string& eoName,
+                                      std::size_t& notUpdated) {
     for (const CMapParam& circuit : circuits) {
         std::string newName;
         if (!m_SymbolValues.MakeInstanceName(circuit.m_lAspInstId, options, newName)) {
@@ -227,11 +267,6 @@ BOOL CVRNIMapping::UpdateParameterOfNode(const std::string& project, const std::
             TraceMessage("VRNIUpdateParameter: error in UpdateParNFC for NODE");
             ++notUpdated;
         }
-    }
-    // A circuit that could not be updated is a problem of the run: the summary offers
-    // the log instead of reporting a success.
-    if (notUpdated > 0) {
-        m_nProblems = std::max(m_nProblems, 0) + notUpdated;
     }
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "common/ResourceId.h"
 #include "host/TwConnection.h"
 #include "mapping/CallerKind.h"
+#include "mapping/ChartBatch.h"
 #include "mapping/InstanceNaming.h"
 #include "mapping/MapParam.h"
 #include "mapping/MapRecordList.h"
@@ -177,6 +178,15 @@ public:
     QdlAutomation& m_IQDL;
     // Problems met by the current chart command; summarised at its end.
     int m_nProblems = 0;
+    // While a run works on many circuits over one node connection: the save and the
+    // usage records it owes, made once by CommitChartBatch (ChartBatch.h). Unset,
+    // every circuit's update saves the chart and writes its record itself.
+    ChartBatch* m_pChartBatch = nullptr;
+    // The run's save and records: under the map's lock (taken here unless held, and
+    // then given back), the chart saved, the records written, then the host's marks.
+    // FALSE after the message (`lockEscape` when the map cannot be had or a record is
+    // gone): the chart and the map are both as they were, or both hold the run.
+    BOOL CommitChartBatch(ResourceId<> lockEscape);
     // The last Initialize took instances out of a node chart and saved it.
     BOOL m_bInstancesTakenOut = FALSE;
 
@@ -245,7 +255,8 @@ public:
     // The type-circuit instances of the connected chart: element 0 without a symbol
     // count walks all of them; an element with its count is one instance already
     // found; element 0 with InstanceNaming::DBElements() finds the instances of the DB
-    // elements by the names the map records for them. Saves the chart.
+    // elements by the names the map records for them. Saves the chart, unless a run
+    // saves it once at its end (m_pChartBatch).
     BOOL UpdateParOneCircuit(BOOL dependent, BOOL connections, std::int16_t symbolCount,
                              LONG element, const InstanceNaming& naming, LONG aspInstId,
                              const DBElementList* dbElements);
@@ -520,6 +531,12 @@ private:
     BOOL UpdateParameterOfNode(const std::string& project, const std::string& root,
                                const std::string& name, const std::string& view, BOOL dependent,
                                BOOL connections, const std::string& eoName);
+    // Each of the node's circuits updated in the connected chart; `notUpdated` counts
+    // those that failed. FALSE when a circuit's new name cannot be had: the run ends.
+    BOOL UpdateNodeCircuits(const std::string& project, const std::string& root,
+                            const std::string& view, const std::vector<CMapParam>& circuits,
+                            const CEOOptions& options, BOOL dependent, BOOL connections,
+                            const std::string& eoName, std::size_t& notUpdated);
     BOOL UpdateParameterOfCircuit(const std::string& project, const std::string& root,
                                   LONG aspInstId, const std::string& name,
                                   const std::string& aspectTypeName, BOOL dependent,

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace quendal {
 namespace {
@@ -17,15 +18,16 @@ namespace {
 constexpr std::size_t kMaxHeadlineLength = 40;
 constexpr int kMaxPageNumber = 9999;
 
-// An instance name without one pair of enclosing parentheses.
-std::string Bare(const std::string& name) {
+// An instance name without one pair of enclosing parentheses. A view, not a copy: a
+// new instance's name is compared with every other of the chart.
+std::string_view Bare(std::string_view name) {
     if (name.size() > 2 && name.front() == '(' && name.back() == ')') {
         return name.substr(1, name.size() - 2);
     }
     return name;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
     return SameText(Bare(a), Bare(b));
 }
 

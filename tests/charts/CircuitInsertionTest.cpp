@@ -1,8 +1,9 @@
 // CircuitInsertionTest.cpp - circuits and DB sections inserted into a node chart, by
 // Locate Circuit and by a drop, against a fake function-chart tool and a real host
 // database: instance names, program items and their numbering, copies that are
-// neither recorded nor updated, the usage recorded in the map and the host, and the
-// failures that end a run with every lock given back.
+// neither recorded nor updated, the usage recorded in the map and the host, the
+// failures that end a run with every lock given back, and a node's run (Locate, Update
+// Parameter) saving its chart and writing its records once.
 #include "charts/CircuitInsertion.h"
 #include "charts/QdlAutomation.h"
 #include "common/ProjectFiles.h"
@@ -14,6 +15,7 @@
 #include "tarnway/HostDatabase.h"
 #include "tarnway/HostFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -341,6 +343,113 @@ TEST_F(CircuitInsertionTest, ATargetThatFailsEndsTheNodesRun) {
     EXPECT_EQ(PlaceOnDisk(first), "N1 PC12 K1_Pump");
     EXPECT_EQ(PlaceOnDisk(second), "0 0 0");
     EXPECT_EQ(PlaceOnDisk(third), "0 0 0");
+    EXPECT_TRUE(HoldsNoLock());
+}
+
+// A node's run places its circuits in the chart the tool holds and saves it once,
+// after the last of them has its parameters, with their usage written under the map's
+// lock and the host's marks after it. However the run ends, the map records what the
+// saved chart holds: the circuits before a failing one, the failing one once it is in
+// the chart, or, when the chart or the map cannot be had at the end, none.
+TEST_F(CircuitInsertionTest, ANodesRunSavesOnceAndRecordsWhatTheSavedChartHolds) {
+    const struct {
+        const char* row;
+        std::function<void()> prepare;
+        BOOL result;
+        std::vector<std::string> places; // of the three circuits, on disk afterwards
+        std::size_t saves;
+    } rows[] = {
+        {"every circuit placed",
+         [] {},
+         TRUE,
+         {"N1 PC12 K1_Pump", "N1 PC12.1 K2_Fan", "N1 PC12.2 K3_Belt"},
+         1},
+        // Each circuit's instance is looked for twice: as another run's leftover (none),
+        // then by its update, which does not find the second one's.
+        {"the second's update fails",
+         [&] { m_tool->answerSeries[Q::idFindInstance] = {false, true, false, false}; },
+         FALSE,
+         {"N1 PC12 K1_Pump", "N1 PC12.1 K2_Fan", "0 0 0"},
+         1},
+        {"the chart not saved",
+         [&] { m_tool->answers[Q::idSaveODB] = false; },
+         FALSE,
+         {"0 0 0", "0 0 0", "0 0 0"},
+         1},
+        {"the map kept by another client",
+         [&] {
+             mapfile::CreateLockFile(m.m_szLockFileName);
+             m_boxes.Answer({IDYES, IDNO}); // located, but no retry
+         },
+         FALSE,
+         {"0 0 0", "0 0 0", "0 0 0"},
+         0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        m_records.resize(3);
+        m_tool->answers.clear();
+        m_tool->answerSeries.clear();
+        m_tool->calls.clear();
+        const std::vector<LONG> ids = {Circuit({"C1", "K1", "Pump", "A1.N1.X1.PC12"}),
+                                       Circuit({"C2", "K2", "Fan", "A1.N1.X2.PC12"}),
+                                       Circuit({"C3", "K3", "Belt", "A1.N1.X3.PC12"})};
+        WriteMap();
+        row.prepare();
+        EXPECT_EQ(Locate(m_node, 1, "N1"), row.result);
+        const auto& calls = m_tool->calls;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(calls.begin(), calls.end(), Q::idSaveODB)),
+                  row.saves);
+        // Nothing is placed or stored after the save.
+        const auto save = std::find(calls.begin(), calls.end(), Q::idSaveODB);
+        EXPECT_EQ(std::find(save, calls.end(), Q::idCreateElement), calls.end());
+        EXPECT_EQ(std::find(save, calls.end(), Q::idStoreTC), calls.end());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            SCOPED_TRACE("circuit " + std::to_string(i + 1));
+            EXPECT_EQ(PlaceOnDisk(ids[i]), row.places[i]);
+            EXPECT_EQ(HostStatus(ids[i]), row.places[i] == "0 0 0" ? "" : "Inserted");
+        }
+        EXPECT_EQ(platform::FileExists(m.m_szLockFileName), row.saves == 0);
+        std::filesystem::remove(m.m_szLockFileName);
+        EXPECT_FALSE(m.m_bHoldsMapLock);
+        EXPECT_FALSE(m.m_IQDL.IsAttached());
+        // The next row's node holds only its own circuits.
+        for (const LONG id : ids) {
+            m_host.SetDesignation(id, "==", "DOT_SEP", "B9.X" + std::to_string(id));
+        }
+    }
+}
+
+// Update Parameter on the node renames its circuits over one connection and saves the
+// chart once; a circuit whose update fails after its rename gets its old name back,
+// so that the saved chart holds only the names the map records.
+TEST_F(CircuitInsertionTest, ANodesUpdateSavesOnceAndAFailedCircuitKeepsItsName) {
+    const LONG first = Circuit({"C1", "K1", "Pump", "A1.N1.X1.PC12"});
+    const LONG second = Circuit({"C2", "K2", "Fan", "A1.N1.X2.PC12"});
+    MarkInserted(first);
+    MarkInserted(second);
+    // The node's circuits are those of the host's circuit type.
+    for (auto& record : m_records) {
+        if (record->m_lAspInstId == first || record->m_lAspInstId == second) {
+            record->m_lAspTypeId = m_circuitType;
+        }
+    }
+    WriteMap();
+    // The first circuit's walk over its symbols fails.
+    m_tool->answerSeries[Q::idGetNextSymbolInformation] = {false};
+    EXPECT_EQ(m.VRNIUpdateParameter(0, "P", m_root, m_node, "N1", 1, "NODE_FUNCTION_CHART", "N1",
+                                    "0", "0", "", "Node Aspect", "PLANT"),
+              TRUE);
+    const auto& renames = m_tool->everyArguments[Q::idUpdateInstanceName];
+    ASSERT_GE(renames.size(), 3u);
+    EXPECT_EQ(renames[0][1], "(K1_Pump)");
+    EXPECT_EQ(renames[1][1], "(Old)");
+    EXPECT_EQ(renames[2][1], "(K2_Fan)");
+    const auto& calls = m_tool->calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Q::idSaveODB), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Q::idExitAutomation), 1);
+    EXPECT_EQ(PlaceOnDisk(first), "N1 PC12 Old");
+    EXPECT_EQ(PlaceOnDisk(second), "N1 PC12 K2_Fan");
     EXPECT_TRUE(HoldsNoLock());
 }
 
