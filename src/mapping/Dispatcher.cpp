@@ -14,6 +14,7 @@
 #include "objects/NodeAttributes.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
+#include "platform/SyncBatch.h"
 #include "project/ProjectRoots.h"
 
 namespace {
@@ -259,8 +260,25 @@ BOOL CVRNIMapping::DispatchCreate(const MappingCall& call, DispatchLookup& found
         GWarningMessage(IDM_LOCK_ESCAPE, MB_OK);
         return FALSE;
     }
-    if (!VRNICreate(call.strProject, call.strProjectRoot, call.strEOName, tn, call.strAspInstDesc,
-                    call.pAttributes)) {
+    // The new object's files wait for the disk together, and all of them before the map
+    // records the object: a crash before then leaves no record of an object whose files
+    // did not last.
+    const auto createObject = [&] {
+        platform::SyncBatch objectFiles;
+        if (!VRNICreate(call.strProject, call.strProjectRoot, call.strEOName, tn,
+                        call.strAspInstDesc, call.pAttributes)) {
+            return false;
+        }
+        try {
+            objectFiles.Sync();
+            return true;
+        } catch (const CFileException& error) {
+            GErrorMessage(IDM_WRITE_ERROR, MB_OK, error.FileName().c_str());
+            DiscardUnrecordedObject(call, found.W->m_lAspTypeNo);
+            return false;
+        }
+    };
+    if (!createObject()) {
         return FALSE;
     }
     if (m_bDeclined) {
