@@ -31,13 +31,13 @@ std::string WithoutParentheses(const std::string& text) {
     return text;
 }
 
-// The index once the list has been looked up before; else a walk, over the map's
-// content while no list has been made of it, unless the command needs the record's
-// place in the list.
+// The index once the records have been looked up before; else a walk, over the map's
+// content while no list has been made of it. A command that needs the record's place
+// in the list has the list made and looks it up there.
 DispatchLookup::Outcome LookUpAspect(DispatchLookup& found, const MapIndex* index,
                                      const MapRecordList& records, LONG srcInstId,
                                      bool needsPosition) {
-    if (index) {
+    if (index && !(needsPosition && index->Content())) {
         return found.Look(*index, srcInstId);
     }
     const MapFileContent* content = records.Deferred();
