@@ -7,9 +7,10 @@
 namespace platform::posix {
 
 // Takes the file open at `fd`, written whole into `hostFolder`, into the living batch,
-// which syncs it and its folder entry later; false, taking nothing, when no batch lives
-// (or the file cannot be taken: it is then synced at once, as without a batch).
-bool DeferSync(int fd, const std::string& hostFolder);
+// which syncs its folder later, and its content too unless `contentSynced`; false,
+// taking nothing, when no batch lives (or the file cannot be taken: it is then synced
+// at once, as without a batch).
+bool DeferSync(int fd, const std::string& hostFolder, bool contentSynced);
 
 // Syncs a folder, so that its entries last a crash; 0 or the errno value.
 int SyncFolder(const std::string& hostFolder);

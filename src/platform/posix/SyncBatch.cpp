@@ -1,6 +1,6 @@
-// SyncBatch.cpp - whole-file writes that wait for the disk together: one sync of each
-// file system the batch wrote to, after all of them, instead of a sync of each file and
-// of its folder as each is put in place (each of which waits for the device's cache).
+// SyncBatch.cpp - whole-file writes that wait for the disk together: after all of them,
+// each copy and each folder written to is synced once, or, where a batch wrote more
+// files than a sync of the whole file system costs, that file system is synced once.
 #include "platform/SyncBatch.h"
 
 #include "platform/Exceptions.h"
@@ -10,18 +10,26 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
 
-// A file system the batch wrote to: an open file on it, and the folder of that file to
-// name in a failure.
+// A sync of a whole file system walks every file it has in memory and costs, on a
+// large one, about as much as this many syncs of single files.
+constexpr std::size_t kSyncsBeforeWholeFileSystem = 16;
+
+// What a batch wrote to one file system.
 struct FileSystem {
-    posix::Descriptor fd;
-    std::string folder;
+    posix::Descriptor any;                   // a file on it, to sync it whole
+    std::string anyFolder;                   // that file's folder, to name in a failure
+    std::vector<posix::Descriptor> contents; // files whose content waits for the batch
+    std::set<std::string> folders;           // folders whose entries wait for the batch
+    bool whole = false;                      // more than kSyncsBeforeWholeFileSystem: synced whole
 };
 
 struct PendingSyncs {
@@ -32,17 +40,37 @@ struct PendingSyncs {
 // A batch holds the writes of its own thread only.
 thread_local PendingSyncs g_pending;
 
-// Syncing a file system writes all its files' data and entries, those of the batch
-// among them, and reports a write-back failure on it since the file it is synced
+int SyncOneByOne(const FileSystem& fileSystem, std::string& failed) {
+    for (const posix::Descriptor& content : fileSystem.contents) {
+        if (fsync(content.Get()) != 0 && errno != EINVAL) {
+            failed = fileSystem.anyFolder;
+            return errno;
+        }
+    }
+    for (const std::string& folder : fileSystem.folders) {
+        // A folder removed since, with all it held, has nothing left to keep.
+        if (const int error = posix::SyncFolder(folder); error != 0 && error != ENOENT) {
+            failed = folder;
+            return error;
+        }
+    }
+    return 0;
+}
+
+// Syncing a whole file system writes all its files' data and entries, those of the
+// batch among them, and reports a write-back failure on it since the file it is synced
 // through was opened: the first file the batch wrote there, opened before its content
 // was written. Every file system is synced before the first failure is thrown.
-void SyncAll(std::map<dev_t, FileSystem> fileSystems) {
+void SyncAll(const std::map<dev_t, FileSystem>& fileSystems) {
     int firstError = 0;
     std::string failed;
     for (const auto& [device, fileSystem] : fileSystems) {
-        if (syncfs(fileSystem.fd.Get()) != 0 && firstError == 0) {
-            firstError = errno;
-            failed = fileSystem.folder;
+        std::string where = fileSystem.anyFolder;
+        const int error = fileSystem.whole ? (syncfs(fileSystem.any.Get()) == 0 ? 0 : errno)
+                                           : SyncOneByOne(fileSystem, where);
+        if (error != 0 && firstError == 0) {
+            firstError = error;
+            failed = where;
         }
     }
     if (firstError != 0)
@@ -53,18 +81,36 @@ void SyncAll(std::map<dev_t, FileSystem> fileSystems) {
 
 namespace posix {
 
-bool DeferSync(int fd, const std::string& hostFolder) {
+bool DeferSync(int fd, const std::string& hostFolder, bool contentSynced) {
     if (g_pending.batches == 0)
         return false;
     struct stat info {};
     if (fstat(fd, &info) != 0)
         return false;
-    if (g_pending.fileSystems.count(info.st_dev) != 0)
+    auto found = g_pending.fileSystems.find(info.st_dev);
+    if (found == g_pending.fileSystems.end()) {
+        Descriptor any(fcntl(fd, F_DUPFD_CLOEXEC, 0));
+        if (!any)
+            return false;
+        found = g_pending.fileSystems
+                    .emplace(info.st_dev, FileSystem{std::move(any), hostFolder, {}, {}, false})
+                    .first;
+    }
+    FileSystem& fileSystem = found->second;
+    if (fileSystem.whole)
         return true;
-    Descriptor kept(fcntl(fd, F_DUPFD_CLOEXEC, 0));
-    if (!kept)
-        return false;
-    g_pending.fileSystems.emplace(info.st_dev, FileSystem{std::move(kept), hostFolder});
+    if (!contentSynced) {
+        Descriptor content(fcntl(fd, F_DUPFD_CLOEXEC, 0));
+        if (!content)
+            return false;
+        fileSystem.contents.push_back(std::move(content));
+    }
+    fileSystem.folders.insert(hostFolder);
+    if (fileSystem.contents.size() + fileSystem.folders.size() > kSyncsBeforeWholeFileSystem) {
+        fileSystem.whole = true;
+        fileSystem.contents.clear();
+        fileSystem.folders.clear();
+    }
     return true;
 }
 

@@ -74,7 +74,7 @@ void TempFile::Commit(bool replace) {
     // has it synced first all the same, so that a crash leaves the old content or the
     // new, never an empty file. The folder's sync waits for the batch either way. A
     // reader never sees a part of the file.
-    const bool deferred = DeferSync(m_fd.Get(), HostFolderOf(m_target));
+    const bool deferred = DeferSync(m_fd.Get(), HostFolderOf(m_target), replace);
     const bool syncNow = !deferred || replace;
     if ((syncNow && fsync(m_fd.Get()) != 0) || close(m_fd.Release()) != 0)
         ThrowFileError(errno, m_fileName);
