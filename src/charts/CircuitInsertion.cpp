@@ -14,6 +14,8 @@
 
 #include "charts/PCProgramNumber.h"
 #include "charts/PathInsideFolder.h"
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
 #include "charts/SymbolRules.h"
 #include "common/Log.h"
 #include "common/Message.h"

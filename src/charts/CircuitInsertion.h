@@ -12,6 +12,7 @@
 // of one run goes over the same live connection.
 #pragma once
 
+#include "charts/QdlAutomation.h"
 #include "mapping/VRNIMapping.h"
 
 #include <string>

@@ -6,6 +6,8 @@
 #include "charts/DropNodeWindow.h"
 #include "mapping/VRNIMapping.h"
 
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
 #include "common/EOOptions.h"
 #include "common/Log.h"
 #include "common/Message.h"

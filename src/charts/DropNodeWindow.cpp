@@ -1,6 +1,7 @@
 // DropNodeWindow.cpp - the node of a chart window, from its class name or its title.
 #include "charts/DropNodeWindow.h"
 
+#include "charts/QdlConnection.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"
 

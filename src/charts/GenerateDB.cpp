@@ -6,6 +6,8 @@
 
 #include "charts/ChartLoopMessages.h"
 #include "charts/CommandLogHead.h"
+#include "charts/QdlAutomation.h"
+#include "charts/SymbolValues.h"
 #include "charts/ViewName.h"
 #include "common/ResourceIds.h"
 #include "common/SuiteDirectories.h"

@@ -3,6 +3,9 @@
 // instances removed, one instance per DB element made with its symbols set, their
 // placement recorded and the chart saved.
 #include "charts/ChartLoopMessages.h"
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
+#include "charts/SymbolValues.h"
 #include "common/EOOptions.h"
 #include "common/ResourceIds.h"
 #include "mapping/VRNIMapping.h"

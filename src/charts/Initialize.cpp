@@ -4,6 +4,8 @@
 #include "charts/InitializeRun.h"
 
 #include "charts/CommandLogHead.h"
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"

@@ -3,6 +3,7 @@
 #include "charts/InitializeRun.h"
 
 #include "charts/PCProgramNumber.h"
+#include "charts/QdlAutomation.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"

@@ -5,6 +5,8 @@
 #include "charts/CircuitInsertion.h"
 #include "charts/CommandLogHead.h"
 
+#include "charts/QdlAutomation.h"
+#include "charts/SymbolValues.h"
 #include "common/EOOptions.h"
 #include "common/Log.h"
 #include "common/Message.h"

@@ -3,6 +3,8 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/PCProgramNumber.h"
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
 #include "charts/ViewName.h"
 #include "common/Log.h"
 #include "common/Message.h"

@@ -2,6 +2,8 @@
 // an object's documents printed by the function-chart tool.
 #include "mapping/VRNIMapping.h"
 
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"

@@ -1,6 +1,8 @@
 // QdlConnect.cpp - making and ending a connection to the function-chart tool.
 #include "mapping/VRNIMapping.h"
 
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"

@@ -6,22 +6,10 @@
 // which holds the connection.
 #pragma once
 
+#include "mapping/QdlConnectKinds.h"
 #include "platform/WinTypes.h"
 
 #include <string>
-
-// The two kinds of object a chart command connects the tool for.
-enum class QdlMode { node, circuit };
-
-// What ConnectQdl achieved: a locked connection in m_IQDL; a refusal because the
-// tool runs in another state or is locked (the user was told, the command ends
-// quietly); or a failure (the user was told, the command fails).
-enum class QdlConnectResult { connected, refused, failed };
-
-// How a tool bound through its object's ODB file reports that the file cannot be
-// bound: as a tool that cannot be started (message 161), or, for a drop, as a chart
-// that cannot be reached ("Failed to access ODB").
-enum class QdlBindFailure { startFailed, odbNotAccessed };
 
 // The files of the object a connection is made for.
 struct QdlObjectFiles {

@@ -5,6 +5,7 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/PathInsideFolder.h"
+#include "charts/QdlAutomation.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"

@@ -4,6 +4,7 @@
 // Generate DB records the instances it made; Initialize clears them with node "0".
 #include "mapping/VRNIMapping.h"
 
+#include "charts/SymbolValues.h"
 #include "common/EOOptions.h"
 
 BOOL CVRNIMapping::RecordDBTCInstances(LONG sectionId, std::vector<LONG> ids,

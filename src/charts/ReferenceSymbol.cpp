@@ -5,6 +5,9 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/ChartLoopMessages.h"
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
+#include "charts/SymbolValues.h"
 #include "common/ResourceIds.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/ChartLoopMessages.h"
+#include "charts/QdlAutomation.h"
+#include "charts/SymbolValues.h"
 #include "common/EOOptions.h"
 #include "common/ResourceIds.h"
 

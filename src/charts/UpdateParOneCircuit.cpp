@@ -5,6 +5,8 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/ChartLoopMessages.h"
+#include "charts/QdlAutomation.h"
+#include "charts/SymbolValues.h"
 #include "common/EOOptions.h"
 #include "common/ResourceIds.h"
 

@@ -7,6 +7,8 @@
 #include "charts/ChartLoopMessages.h"
 #include "charts/CommandLogHead.h"
 #include "charts/PCProgramNumber.h"
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
 #include "common/Log.h"
 #include "common/Message.h"
 #include "common/ResourceIds.h"

@@ -6,6 +6,9 @@
 #include "mapping/VRNIMapping.h"
 
 #include "charts/CommandLogHead.h"
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
+#include "charts/SymbolValues.h"
 #include "charts/ViewName.h"
 #include "common/EOOptions.h"
 #include "common/Log.h"

@@ -2,8 +2,8 @@
 // the export, which the re-import copies back out of.
 #pragma once
 
+#include "clients/ProjectAdmin.h"
 #include "export/ExportAspectTypes.h"
-#include "objects/ProjectAdmin.h"
 
 #include <string>
 

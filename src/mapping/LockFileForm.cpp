@@ -89,8 +89,7 @@ std::optional<LockHolder> ParseLockFile(std::string_view text) {
     return holder;
 }
 
-std::optional<LockHolder> AbandonedLockHolder(const std::string& lockPath) {
-    std::optional<LockHolder> holder;
+std::optional<LockHolder> LockFileHolder(const std::string& lockPath) {
     try {
         if (!platform::FileExists(lockPath)) {
             return std::nullopt;
@@ -102,10 +101,14 @@ std::optional<LockHolder> AbandonedLockHolder(const std::string& lockPath) {
         }
         std::string text(static_cast<std::size_t>(file.Length()), '\0');
         text.resize(file.Read(text.data(), text.size()));
-        holder = ParseLockFile(text);
+        return ParseLockFile(text);
     } catch (const CFileException&) {
         return std::nullopt;
     }
+}
+
+std::optional<LockHolder> AbandonedLockHolder(const std::string& lockPath) {
+    const std::optional<LockHolder> holder = LockFileHolder(lockPath);
     if (!holder || !platform::EqualNoCase(holder->computer, platform::ComputerName()) ||
         platform::LifeOf(holder->process) != platform::ProcessLife::gone) {
         return std::nullopt;

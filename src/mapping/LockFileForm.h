@@ -35,6 +35,9 @@ std::string LockFileText(const LockHolder& holder);
 // The holder a lock file's text names; nothing when it names none.
 std::optional<LockHolder> ParseLockFile(std::string_view text);
 
+// The holder the lock file at `lockPath` names; nothing when there is no such file or
+// it names none.
+std::optional<LockHolder> LockFileHolder(const std::string& lockPath);
 // The holder named by the lock file at `lockPath` when it is a process of this
 // computer that no longer runs; nothing when there is no such file, when it names no
 // holder, or when its holder runs, belongs to another computer or cannot be asked.

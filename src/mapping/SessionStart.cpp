@@ -183,17 +183,6 @@ BOOL CVRNIMapping::VRNIInit(const std::string& project, const std::string& /*use
     return TRUE;
 }
 
-BOOL CVRNIMapping::VRNIExit() {
-    if (m_bDropRegistered) {
-        if (!UnregisterDropHandler()) {
-            GErrorMessage(IDM_DROP_NOT_UNREGISTERED, MB_OK);
-        }
-        m_bDropRegistered = FALSE;
-    }
-    m_IProjectAdmin.ReleaseDispatch();
-    return TRUE;
-}
-
 BOOL IsBatchMode() {
     const UINT value = ReadSuiteSwitch("BatchMode", 1);
     return (value & 0xFFFFu) != 0 ? TRUE : FALSE;

@@ -1,20 +1,25 @@
-// VRNIMapping.cpp - the mapping object's life.
+// VRNIMapping.cpp - the mapping object's upkeep of its map: the index of its records
+// forgotten, the lock file it made given back. The object is made whole, with what it
+// holds of the chart commands, in dispatch/MappingObject.cpp.
 #include "mapping/VRNIMapping.h"
 
-#include "charts/DropHandler.h"
 #include "mapping/MapIndex.h"
-
-CVRNIMapping::CVRNIMapping() = default;
+#include "platform/File.h"
 
 void CVRNIMapping::ForgetMapIndex() {
     m_pMapIndex.reset();
     m_bMapWalked = false;
 }
 
-// Frees the records, or the content they were not made from; the host connection is
-// closed by the session's end, not here. A drop handler still registered goes with the object,
-// so that no chart window keeps one whose session is gone.
-CVRNIMapping::~CVRNIMapping() {
-    ForgetMapIndex();
-    m_MapList.clear();
+void CVRNIMapping::ReleaseMapLock() {
+    if (platform::FileExists(m_szLockFileName)) {
+        platform::DeleteFile(m_szLockFileName);
+    }
+    m_bHoldsMapLock = FALSE;
+}
+
+void CVRNIMapping::ReleaseHeldMapLock() {
+    if (m_bHoldsMapLock) {
+        ReleaseMapLock();
+    }
 }

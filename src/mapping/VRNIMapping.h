@@ -3,9 +3,7 @@
 // and the automation drivers; the workers of every command are its members.
 #pragma once
 
-#include "charts/QdlAutomation.h"
-#include "charts/QdlConnection.h"
-#include "charts/SymbolValues.h"
+#include "clients/ProjectAdmin.h"
 #include "common/ResourceId.h"
 #include "host/TwConnection.h"
 #include "mapping/CallerKind.h"
@@ -13,7 +11,7 @@
 #include "mapping/MapParam.h"
 #include "mapping/MapRecordList.h"
 #include "mapping/MappingCall.h"
-#include "objects/ProjectAdmin.h"
+#include "mapping/QdlConnectKinds.h"
 #include "platform/File.h"
 #include "platform/WinTypes.h"
 
@@ -35,6 +33,18 @@ class MapIndex;
 struct NodeAttributes;
 struct ObjectCreateCall;
 struct ObjectKind;
+
+// What the mapping object holds of the chart commands, which lie above it: their types
+// are declared here and defined with the commands (charts/QdlAutomation.h,
+// charts/QdlConnection.h, charts/SymbolValues.h); the objects are made by the layer
+// that makes the mapping object whole (charts/ChartTools.h).
+struct ChartTools;
+class QdlAutomation;
+class CSymbolValues;
+struct QdlObjectFiles;
+struct SymbolAspect;
+struct InstanceCounters;
+enum class SymbolStep;
 
 // The workers of the commands are virtual, so that tests can stand in for the ones
 // a command does not exercise.
@@ -160,8 +170,10 @@ public:
     int SessionBox(const std::string& text, UINT type) const;
 
     // The function-chart tool ------------------------------------------------
+    // The tool's client and the symbol values below, owned here.
+    std::unique_ptr<ChartTools> m_pChartTools;
     // One connection at a time, made for one command and ended before it returns.
-    QdlAutomation m_IQDL;
+    QdlAutomation& m_IQDL;
     // Problems met by the current chart command; summarised at its end.
     int m_nProblems = 0;
     // The last Initialize took instances out of a node chart and saved it.
@@ -203,7 +215,7 @@ public:
 
     // Update Parameter -------------------------------------------------------
     // Symbol values from the host's data, with the parameter references it resolved.
-    CSymbolValues m_SymbolValues{m_Host};
+    CSymbolValues& m_SymbolValues;
     std::string m_strCircuit; // the circuit being updated, for traces and messages
     // The PC page break found for the circuit in its node's chart; the defaults flag
     // is set when a reference for it was missing.

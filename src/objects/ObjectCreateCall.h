@@ -3,10 +3,10 @@
 // circuits).
 #pragma once
 
+#include "clients/ProjectAdmin.h"
 #include "common/EOOptions.h"
 #include "common/ResourceId.h"
 #include "objects/NodeAttributes.h"
-#include "objects/ProjectAdmin.h"
 #include "platform/WinTypes.h"
 
 #include <string>

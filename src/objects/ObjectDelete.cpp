@@ -8,6 +8,7 @@
 #include "common/EOOptions.h"
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "host/AspectStatus.h"
 #include "mapping/VRNIMapping.h"
@@ -116,7 +117,7 @@ BOOL CVRNIMapping::VRNIDelete(const std::string& project, const std::string& roo
         }
         // Kept in another project (a library's), or still used by another aspect: the
         // record of the aspect being deleted is still in the list and counts.
-        if (!platform::FileExists(TypeCircuitIniFile(root, project, name)) ||
+        if (!platform::FileExists(TypeCircuitFilePath(root, project, name)) ||
             NameUsedTwice(name, TYPE_TYPE_CIRCUIT)) {
             return TRUE;
         }

@@ -4,6 +4,7 @@
 // neither recorded nor updated, the usage recorded in the map and the host, and the
 // failures that end a run with every lock given back.
 #include "charts/CircuitInsertion.h"
+#include "charts/QdlAutomation.h"
 #include "common/ProjectFiles.h"
 #include "mapping/MapFileIO.h"
 #include "mapping/MapFileLocks.h"

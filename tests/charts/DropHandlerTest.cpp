@@ -3,6 +3,7 @@
 // cursor, the node a window shows, and the drops that end before anything is placed.
 #include "charts/DropHandler.h"
 #include "charts/DropNodeWindow.h"
+#include "charts/QdlAutomation.h"
 #include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "mapping/MapFileIO.h"

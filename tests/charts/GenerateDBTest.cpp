@@ -2,6 +2,7 @@
 // type circuit instances of a DB section made in its parent node's chart and
 // recorded, or inserted into its own chart; the summaries, a series, and the bad
 // input that must leave the map as it was and no lock behind.
+#include "charts/QdlAutomation.h"
 #include "common/Log.h"
 #include "mapping/MapFileLocks.h"
 #include "support/ChartHostFixture.h"

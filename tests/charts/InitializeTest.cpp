@@ -2,6 +2,7 @@
 // circuits, the circuits of a node and the DB type circuit instances of a DB section
 // taken out of the node chart, the modes of its three callers, the questions of a
 // selection, and failures that leave the map and the host as the chart on disk is.
+#include "charts/QdlAutomation.h"
 #include "mapping/MapFileLocks.h"
 #include "support/ChartHostFixture.h"
 #include "support/TextFiles.h"

@@ -4,6 +4,7 @@
 #include "support/ChartSessionFixture.h"
 
 #include "charts/DropHandler.h"
+#include "charts/QdlAutomation.h"
 #include "common/ResourceIds.h"
 
 namespace {

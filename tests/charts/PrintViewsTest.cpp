@@ -3,6 +3,7 @@
 // that send the user to print from the tool itself.
 #include "support/ChartSessionFixture.h"
 
+#include "charts/QdlAutomation.h"
 #include "common/ResourceIds.h"
 
 namespace {

@@ -3,6 +3,8 @@
 // report of a failed tool operation.
 #include "support/ChartSessionFixture.h"
 
+#include "charts/QdlAutomation.h"
+#include "charts/QdlConnection.h"
 #include "common/ResourceIds.h"
 
 #include <functional>

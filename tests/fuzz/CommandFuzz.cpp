@@ -260,6 +260,10 @@ public:
     // chart Varnel's copy gave them (see CheckInvariants).
     std::set<std::string>& BroughtNodes() { return m_broughtNodes; }
     const std::set<std::string>& BroughtNodes() const { return m_broughtNodes; }
+    // The aspects a create of this input gave a place in a chart through the host's
+    // attributes "NodeName", "PCProgItem" and "InstanceName" (see CheckInvariants).
+    std::set<std::int32_t>& StatedPlacements() { return m_statedPlacements; }
+    const std::set<std::int32_t>& StatedPlacements() const { return m_statedPlacements; }
 
     tarnway::HostDatabase& Db() { return m_db; }
     const tarnway::HostDatabase& Db() const { return m_db; }
@@ -327,6 +331,7 @@ private:
     std::vector<tarnway::AspectTypeRow> m_types;
     SessionValue m_session = 0;
     std::set<std::string> m_broughtNodes;
+    std::set<std::int32_t> m_statedPlacements;
 };
 
 std::string Name(InputBytes& in) {
@@ -383,17 +388,22 @@ std::string Create(Host& host, InputBytes& in) {
     Long(params, "ASPTYPEID", type);
     Long(params, "ASPINSTID", aspect);
     String(params, "ASPINSTDESC", description);
+    bool placed = false;
     for (std::uint8_t mask = in.Byte(); mask != 0; mask >>= 1) {
         if (mask & 1) {
             const char* attribute = in.Pick(kAttributes);
             const std::string value =
                 std::string(attribute) == "PCProgItem" ? in.Pick(kItems) : Name(in);
             String(params, attribute, value);
+            placed = placed || std::string(attribute) == "NodeName";
             said += std::string(" ") + attribute + "='" + Printable(value) + "'";
         }
     }
     const BOOL taken = host.CallSession("EOVRNCreate", EOVRNCreate, params);
     KeepOnlyIfTaken(host, taken, aspect);
+    if (taken && placed) {
+        host.StatedPlacements().insert(static_cast<std::int32_t>(aspect));
+    }
     return said + " -> " + std::to_string(taken);
 }
 
@@ -761,9 +771,14 @@ void CheckInvariants(const Host& host) {
     // circuits that no record of this project places: what a copy brings is Varnel's
     // business, the check names them and its repair takes them out. Not a finding
     // until the library decides what a copied chart should hold.
+    // A create records the place the host's attributes give it, as an import re-creates
+    // circuits that stand in their node's chart: a host that names a place the chart
+    // does not hold makes a record the check names and its repair marks not inserted.
     std::erase_if(findings, [&](const projectcheck::Finding& finding) {
-        return finding.kind == projectcheck::Disagreement::instanceWithoutRecord &&
-               host.BroughtNodes().count(platform::AsciiUpperCase(finding.node)) != 0;
+        return (finding.kind == projectcheck::Disagreement::instanceWithoutRecord &&
+                host.BroughtNodes().count(platform::AsciiUpperCase(finding.node)) != 0) ||
+               (finding.kind == projectcheck::Disagreement::recordWithoutInstance &&
+                host.StatedPlacements().count(finding.aspect) != 0);
     });
     if (!findings.empty()) {
         std::string listed = "the project check found:";

@@ -4,15 +4,15 @@
 // change that is then found.
 #include "platform/Profile.h"
 #include "platform/ProfileModel.h"
+#include "support/MemoryFolder.h"
+#include "support/TemporaryFolder.h"
 
-#include <unistd.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -48,12 +48,9 @@ void CheckModel(const std::vector<std::uint8_t>& content) {
 
 // The calls on a file of that content, with buffers of every awkward size.
 void CheckCalls(const std::vector<std::uint8_t>& content) {
-    // A write syncs the file and its folder: in memory (/dev/shm) that costs nothing.
-    static const std::filesystem::path folder = std::filesystem::is_directory("/dev/shm")
-                                                    ? std::filesystem::path("/dev/shm")
-                                                    : std::filesystem::temp_directory_path();
-    static const std::string path =
-        (folder / ("ProfileFuzz-" + std::to_string(getpid()) + ".ini")).string();
+    // Removed with its folder when the run ends.
+    static const TemporaryFolder folder{MemoryFolder()};
+    static const std::string path = folder / "profile.ini";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(content.data()),
                static_cast<std::streamsize>(content.size()));

@@ -6,8 +6,8 @@
 // reaches, and the next try succeeds under the same name.
 #include "VarnelProjectFixture.h"
 
+#include "clients/ProjectAdminIds.h"
 #include "common/ProjectFiles.h"
-#include "objects/ProjectAdminIds.h"
 #include "support/FullDisk.h"
 #include "support/HookedDispatch.h"
 #include "support/OtherUser.h"

@@ -4,10 +4,10 @@
 // would lead out of the project.
 #include "VarnelProjectFixture.h"
 
+#include "clients/ProjectAdmin.h"
 #include "common/ProjectFiles.h"
 #include "common/StringTable.h"
 #include "objects/NodeAttributes.h"
-#include "objects/ProjectAdmin.h"
 #include "platform/File.h"
 #include "support/TextFiles.h"
 

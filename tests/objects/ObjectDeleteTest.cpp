@@ -3,7 +3,7 @@
 // use, refusals, and a circuit whose node chart cannot be reached.
 #include "VarnelProjectFixture.h"
 
-#include "objects/ProjectAdmin.h"
+#include "clients/ProjectAdmin.h"
 
 namespace fs = std::filesystem;
 

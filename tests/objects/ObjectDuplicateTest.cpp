@@ -4,8 +4,8 @@
 // again when its counter cannot be written.
 #include "VarnelProjectFixture.h"
 
-#include "objects/ProjectAdmin.h"
-#include "objects/ProjectAdminIds.h"
+#include "clients/ProjectAdmin.h"
+#include "clients/ProjectAdminIds.h"
 #include "support/HookedDispatch.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // The ProjectAdmin client: each member goes out under its dispatch id with the
 // argument types of the server's table.
-#include "objects/ProjectAdmin.h"
+#include "clients/ProjectAdmin.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "mapping/VRNIMapping.h"
 #include "project/ProjectCreateTables.h"
 
+#include "clients/ProjectAdmin.h"
 #include "common/VersionInfo.h"
-#include "objects/ProjectAdmin.h"
 #include "platform/AutomationRegistration.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"

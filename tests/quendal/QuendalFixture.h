@@ -5,7 +5,7 @@
 #include "QuendalFailure.h"
 #include "chart/ChartFile.h"
 #include "chart/ChartPaths.h"
-#include "objects/ProjectAdmin.h"
+#include "clients/ProjectAdmin.h"
 #include "platform/AutomationRegistration.h"
 #include "platform/Path.h"
 #include "platform/Profile.h"

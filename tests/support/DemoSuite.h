@@ -1,11 +1,12 @@
 // DemoSuite.h - the suite of `orvani demo`, laid out once per process and put back as
 // it was before each use: for fuzz targets that run many commands on a whole project
 // (nodes, circuits, a type circuit, a DB section, charts with instances, an export)
-// and need a fresh one for every input, fast.
+// and need a fresh one for every input, fast; in memory where the system allows.
 #pragma once
 
 #include "platform/Environment.h"
 #include "platform/Profile.h"
+#include "support/MemoryFolder.h"
 #include "support/OrvaniProcess.h"
 
 #include <filesystem>
@@ -78,6 +79,6 @@ private:
     }
     std::string Pristine() const { return m_scratch / "pristine"; }
 
-    TemporaryFolder m_scratch;
+    TemporaryFolder m_scratch{MemoryFolder()};
     ScopedEnvironment m_environment;
 };

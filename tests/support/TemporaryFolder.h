@@ -9,12 +9,13 @@
 
 class TemporaryFolder {
 public:
-    // A new folder of a random name that only its owner may enter.
-    TemporaryFolder() {
+    // A new folder of a random name that only its owner may enter, in the system's
+    // temporary folder or in PARENT.
+    TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path()) {}
+    explicit TemporaryFolder(const std::filesystem::path& parent) {
         std::random_device random;
         for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
-            const auto folder =
-                std::filesystem::temp_directory_path() / ("eovrn-test-" + std::to_string(random()));
+            const auto folder = parent / ("eovrn-test-" + std::to_string(random()));
             std::error_code error;
             if (std::filesystem::create_directory(folder, error)) {
                 std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);

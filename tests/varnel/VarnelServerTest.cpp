@@ -1,7 +1,7 @@
 // The Varnel administration server, loaded through the registration file and
 // driven through the library's ProjectAdmin client.
+#include "clients/ProjectAdmin.h"
 #include "common/StringTable.h"
-#include "objects/ProjectAdmin.h"
 #include "support/RecordingBoxes.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TemporaryFolder.h"

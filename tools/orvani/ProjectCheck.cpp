@@ -89,9 +89,9 @@ public:
 
 private:
     void Found(Disagreement kind, std::string what, std::string repair, bool repairable,
-               std::string node = {}) {
+               std::string node = {}, std::int32_t aspect = 0) {
         m_survey.findings.push_back(
-            {kind, std::move(what), std::move(repair), repairable, std::move(node)});
+            {kind, std::move(what), std::move(repair), repairable, std::move(node), aspect});
     }
     std::vector<std::string> Nodes() const { return ProjectNodes(m_project); }
     bool Recorded(const std::string& node, const quendal::Element& element) const;
@@ -207,7 +207,7 @@ void Surveyor::LookAtRecords() {
                           record->m_strNodeName + ", whose chart has none",
                       "the record is marked not inserted (node, program item and instance name "
                       "\"0\")",
-                      true);
+                      true, record->m_strNodeName, record->m_lAspInstId);
             }
         }
         const bool objectGone =
@@ -392,7 +392,12 @@ RepairOutcome Repair(const Project& project) {
     }
     if (platform::FileExists(lockPath)) {
         if (!mapfile::AbandonedLockHolder(lockPath)) {
-            outcome.refused = "the map is locked by another client (" + lockPath + ")";
+            const auto holder = mapfile::LockFileHolder(lockPath);
+            outcome.refused = "the map is locked by another client (" + lockPath + ", " +
+                              (holder ? "process " + std::to_string(holder->process.id) +
+                                            " of computer " + holder->computer
+                                      : std::string("which names no holder")) +
+                              ")";
             return outcome;
         }
         platform::DeleteFile(lockPath);

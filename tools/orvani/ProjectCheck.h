@@ -34,6 +34,7 @@ struct Finding {
     std::string repair; // what a repair does, or why it leaves it
     bool repairable = false;
     std::string node; // the node whose chart holds the instance (instance without record)
+    std::int32_t aspect = 0; // the record's aspect instance id (record without instance)
 };
 
 struct Project {

@@ -1,4 +1,5 @@
-// Path.cpp - the POSIX side of path mapping: drive folders and folder listings.
+// Path.cpp - the drive folders and folder listings that path mapping (PathMapping.cpp)
+// looks paths up in.
 #include "platform/Path.h"
 #include "platform/AsciiText.h"
 #include "platform/HostFiles.h"
