@@ -155,6 +155,32 @@ BENCHMARK(BM_DispatchCommand)
     ->ArgNames({"records", "changed"})
     ->Unit(benchmark::kMicrosecond);
 
+// The look-ups a command makes besides the dispatcher's (an object's name by its aspect,
+// whether a name is taken), right after the map was read again, as at a session's start
+// or after another client's change: they answer from the records where the file's
+// content holds them, and make no record list of it.
+void BM_LookUpsAfterReload(benchmark::State& state) {
+    BenchMap map(static_cast<std::size_t>(state.range(0)));
+    CVRNIMapping& mapping = map.Mapping();
+    std::string name;
+    for (auto _ : state) {
+        mapping.m_MapFileHeld.reset(); // as if another client had written it
+        if (!mapping.ReadAgainMapFile(TRUE) ||
+            !mapping.FindNameByAspInstId(map.LastInstance(), name) ||
+            !mapping.NameExists(name, 2) || mapping.NameExists("NO SUCH NAME", 2) ||
+            !mapping.FindNameByAspInstId(1, name)) {
+            state.SkipWithError("look-up failed");
+            break;
+        }
+    }
+    state.counters["file_bytes"] = map.FileSize();
+}
+BENCHMARK(BM_LookUpsAfterReload)
+    ->Arg(kSmallMap)
+    ->Arg(kMaxMapRecords)
+    ->ArgName("records")
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_ChangeCycle(benchmark::State& state) {
     BenchMap map(static_cast<std::size_t>(state.range(0)));
     std::int32_t instance = 0;

@@ -14,6 +14,7 @@
 #include "objects/NodeAttributes.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
+#include "platform/SyncBatch.h"
 #include "project/ProjectRoots.h"
 
 namespace {
@@ -30,13 +31,13 @@ std::string WithoutParentheses(const std::string& text) {
     return text;
 }
 
-// The index once the list has been looked up before; else a walk, over the map's
-// content while no list has been made of it, unless the command needs the record's
-// place in the list.
+// The index once the records have been looked up before; else a walk, over the map's
+// content while no list has been made of it. A command that needs the record's place
+// in the list has the list made and looks it up there.
 DispatchLookup::Outcome LookUpAspect(DispatchLookup& found, const MapIndex* index,
                                      const MapRecordList& records, LONG srcInstId,
                                      bool needsPosition) {
-    if (index) {
+    if (index && !(needsPosition && index->Content())) {
         return found.Look(*index, srcInstId);
     }
     const MapFileContent* content = records.Deferred();
@@ -246,8 +247,25 @@ BOOL CVRNIMapping::DispatchCreate(const MappingCall& call, DispatchLookup& found
         GWarningMessage(IDM_LOCK_ESCAPE, MB_OK);
         return FALSE;
     }
-    if (!VRNICreate(call.strProject, call.strProjectRoot, call.strEOName, tn, call.strAspInstDesc,
-                    call.pAttributes)) {
+    // The new object's files wait for the disk together, and all of them before the map
+    // records the object: a crash before then leaves no record of an object whose files
+    // did not last.
+    const auto createObject = [&] {
+        platform::SyncBatch objectFiles;
+        if (!VRNICreate(call.strProject, call.strProjectRoot, call.strEOName, tn,
+                        call.strAspInstDesc, call.pAttributes)) {
+            return false;
+        }
+        try {
+            objectFiles.Sync();
+            return true;
+        } catch (const CFileException& error) {
+            GErrorMessage(IDM_WRITE_ERROR, MB_OK, error.FileName().c_str());
+            DiscardUnrecordedObject(call, found.W->m_lAspTypeNo);
+            return false;
+        }
+    };
+    if (!createObject()) {
         return FALSE;
     }
     if (m_bDeclined) {

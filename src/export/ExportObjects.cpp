@@ -11,6 +11,7 @@
 #include "export/IdFileLine.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
+#include "platform/SyncBatch.h"
 #include "platform/TextLines.h"
 #include "tw.h"
 
@@ -120,45 +121,52 @@ BOOL CVRNIMapping::VRNIExportObjects(const std::string& strAspSysFolder,
     int nWritten = -1; // the header is not an exported aspect
     bool headerPending = true;
     try {
-        for (const std::string& idLine : idLines) {
-            std::string eoName;
-            std::string category;
-            std::string description;
-            LONG number = 0;
-            LONG aspInstId = 0;
-            if (!ParseIdFileLine(idLine, eoName, category, description, number, aspInstId)) {
-                errors.push_back("Cannot export aspect '" + description +
-                                 "'! Too many attributes.");
-                ++nErrors;
-                continue;
-            }
-            std::string line;
-            if (headerPending) {
-                line = CsvHeaderLine();
-                headerPending = false;
-            } else {
-                std::string objectName;
-                if (!MakeExportLine(strAspTypePres, line, objectName, eoName, category, description,
-                                    number, aspInstId, errors, nErrors)) {
-                    continue;
-                }
-                // A line is written only for an object that the help project holds
-                // for the re-import.
-                if (!CopyIntoHelpProject(m_IProjectAdmin, *type, m_strProject, m_strProjectRoot,
-                                         exportRoot, objectName)) {
-                    errors.push_back("Cannot copy VRN object '" + objectName +
-                                     "' from the source project '" + m_strProject +
-                                     "' to the target project 'EOVRN'!");
+        {
+            // The help project's copies wait for the disk together, and before the CSV file
+            // that says the export is done: a crash before then leaves the earlier CSV file,
+            // and the next export finds any copy that did not last and makes it again.
+            platform::SyncBatch copies;
+            for (const std::string& idLine : idLines) {
+                std::string eoName;
+                std::string category;
+                std::string description;
+                LONG number = 0;
+                LONG aspInstId = 0;
+                if (!ParseIdFileLine(idLine, eoName, category, description, number, aspInstId)) {
+                    errors.push_back("Cannot export aspect '" + description +
+                                     "'! Too many attributes.");
                     ++nErrors;
                     continue;
                 }
+                std::string line;
+                if (headerPending) {
+                    line = CsvHeaderLine();
+                    headerPending = false;
+                } else {
+                    std::string objectName;
+                    if (!MakeExportLine(strAspTypePres, line, objectName, eoName, category,
+                                        description, number, aspInstId, errors, nErrors)) {
+                        continue;
+                    }
+                    // A line is written only for an object that the help project holds
+                    // for the re-import.
+                    if (!CopyIntoHelpProject(m_IProjectAdmin, *type, m_strProject, m_strProjectRoot,
+                                             exportRoot, objectName)) {
+                        errors.push_back("Cannot copy VRN object '" + objectName +
+                                         "' from the source project '" + m_strProject +
+                                         "' to the target project 'EOVRN'!");
+                        ++nErrors;
+                        continue;
+                    }
+                }
+                line += kLineEnd;
+                csv->Write(line.data(), line.size());
+                ++nWritten;
+                if (cancelled != nullptr && cancelled() != 0) {
+                    break;
+                }
             }
-            line += kLineEnd;
-            csv->Write(line.data(), line.size());
-            ++nWritten;
-            if (cancelled != nullptr && cancelled() != 0) {
-                break;
-            }
+            copies.Sync();
         }
         csv->Commit();
     } catch (const CFileException&) {

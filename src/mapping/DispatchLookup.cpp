@@ -141,7 +141,9 @@ DispatchLookup::Outcome DispatchLookup::Look(const MapIndex& index, LONG srcInst
     } else if (stopAt != MapIndex::kNone) {
         outcome = Outcome::found;
         end = stopAt;
-        itFound = index.At(stopAt);
+        if (!index.Content()) {
+            itFound = index.At(stopAt);
+        }
     }
     // D is looked for in every record met; a walk that does not stop meets them all.
     const std::uint32_t walkedTo =
@@ -163,8 +165,7 @@ DispatchLookup::Outcome DispatchLookup::Look(const MapIndex& index, LONG srcInst
         W->m_lAspTypeNo = index.NumbersOf(taken).typeNo;
         const std::uint32_t placed = index.SoFar(taken).lastInstance;
         const std::optional<MapRecordView> record =
-            placed == MapIndex::kNone ? std::nullopt
-                                      : std::optional(MapRecordView(index.Record(placed)));
+            placed == MapIndex::kNone ? std::nullopt : std::optional(index.Record(placed));
         TakePlacement(record ? &*record : nullptr);
     }
     return outcome;

@@ -29,7 +29,8 @@ struct DispatchLookup {
     // The same walk over the records of a map's content, where they stand; it finds no
     // position in a list (itFound).
     Outcome Walk(const MapFileContent& content, LONG srcInstId);
-    // The same values as Walk over the list `index` was built from, without walking it.
+    // The same values as Walk over the records `index` was built from, without walking
+    // them; over a map's content it finds no position in a list (itFound) either.
     Outcome Look(const MapIndex& index, LONG srcInstId);
 
     std::unique_ptr<CMapParam> W;

@@ -1,10 +1,15 @@
 // MapFileLookup.cpp - look-ups in the mapping records. Each takes the first record,
-// in list order, that matches; names compare without regard to case. While the list
-// is the held file the records come from its index, else the list is walked.
+// in list order, that matches; names compare without regard to case. While the records
+// are the held file they come from its index; else they are walked, over the file's
+// content where it stands while no list has been made of it.
+#include "mapping/MapFileContent.h"
 #include "mapping/MapIndex.h"
 #include "mapping/VRNIMapping.h"
 
 #include "platform/AsciiText.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -12,7 +17,7 @@ namespace {
 // chain in the index.
 struct InstanceKey {
     LONG id;
-    bool Matches(const CMapParam& r) const { return r.m_lAspInstId == id; }
+    bool Matches(const MapRecordView& r) const { return r.m_lAspInstId == id; }
     std::uint32_t First(const MapIndex& index) const { return index.FirstOfInstance(id); }
     std::uint32_t Next(const MapIndex& index, std::uint32_t at) const {
         return index.NextOfInstance(at);
@@ -21,57 +26,70 @@ struct InstanceKey {
 
 struct NameKey {
     const std::string& name;
-    bool Matches(const CMapParam& r) const { return platform::EqualNoCase(r.m_strName, name); }
+    bool Matches(const MapRecordView& r) const { return platform::EqualNoCase(r.m_strName, name); }
     std::uint32_t First(const MapIndex& index) const { return index.FirstOfName(name); }
     std::uint32_t Next(const MapIndex& index, std::uint32_t at) const {
         return index.NextOfName(at);
     }
 };
 
-bool AnyRecord(const CMapParam&) {
+bool AnyRecord(const MapRecordView&) {
     return true;
 }
 
-// The record after the first `skip` records with the key that `also` accepts, or the
-// list's end.
+// Shows the records to `meet` in list order until it returns false: over the content
+// while the list has not been made of it, so that a look-up makes no record.
+template <typename Meet> void WalkRecords(const MapRecordList& records, Meet meet) {
+    if (const MapFileContent* content = records.Deferred()) {
+        content->ForEachRecord(meet);
+        return;
+    }
+    for (const auto& record : records.List()) {
+        if (!meet(MapRecordView(*record))) {
+            return;
+        }
+    }
+}
+
+// The record after the first `skip` records with the key that `also` accepts. The
+// view is valid until the records change.
 template <typename Key, typename Also>
-CMapList::const_iterator FindMatch(const CMapList& list, const MapIndex* index, const Key& key,
-                                   Also also, int skip = 0) {
+std::optional<MapRecordView> FindRecord(const MapRecordList& records, const MapIndex* index,
+                                        const Key& key, Also also, int skip = 0) {
     if (index) {
         for (std::uint32_t at = key.First(*index); at != MapIndex::kNone;
              at = key.Next(*index, at)) {
-            if (also(index->Record(at)) && skip-- == 0) {
-                return index->At(at);
+            const MapRecordView record = index->Record(at);
+            if (also(record) && skip-- == 0) {
+                return record;
             }
         }
-        return list.end();
+        return std::nullopt;
     }
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (key.Matches(**it) && also(**it) && skip-- == 0) {
-            return it;
+    std::optional<MapRecordView> found;
+    WalkRecords(records, [&](const MapRecordView& record) {
+        if (key.Matches(record) && also(record) && skip-- == 0) {
+            found = record;
         }
-    }
-    return list.end();
+        return !found;
+    });
+    return found;
 }
 
-template <typename Key, typename Also>
-const CMapParam* FindRecord(const CMapList& list, const MapIndex* index, const Key& key, Also also,
-                            int skip = 0) {
-    const auto found = FindMatch(list, index, key, also, skip);
-    return found == list.end() ? nullptr : found->get();
-}
-
-const CMapParam* FirstOfType(const CMapList& list, const MapIndex* index, LONG typeId) {
+std::optional<MapRecordView> FirstOfType(const MapRecordList& records, const MapIndex* index,
+                                         LONG typeId) {
     if (index) {
         const std::uint32_t at = index->FirstOfType(typeId);
-        return at == MapIndex::kNone ? nullptr : &index->Record(at);
+        return at == MapIndex::kNone ? std::nullopt : std::optional(index->Record(at));
     }
-    for (const auto& record : list) {
-        if (record->m_lAspTypeId == typeId) {
-            return record.get();
+    std::optional<MapRecordView> found;
+    WalkRecords(records, [&](const MapRecordView& record) {
+        if (record.m_lAspTypeId == typeId) {
+            found = record;
         }
-    }
-    return nullptr;
+        return !found;
+    });
+    return found;
 }
 
 } // namespace
@@ -80,28 +98,44 @@ const MapIndex* CVRNIMapping::HeldMapIndex() const {
     if (!m_MapFileHeld) {
         return nullptr;
     }
+    // An index of the content answers only while the records are that content: once
+    // the list has been made of it, the list is indexed instead.
+    const MapFileContent* content = m_MapList.Deferred();
+    if (m_pMapIndex && m_pMapIndex->Content() != content) {
+        m_pMapIndex.reset();
+    }
     if (!m_pMapIndex) {
         if (!m_bMapWalked) {
             m_bMapWalked = true;
             return nullptr;
         }
-        m_pMapIndex = std::make_unique<MapIndex>(m_MapList);
+        m_pMapIndex = content ? std::make_unique<MapIndex>(*content)
+                              : std::make_unique<MapIndex>(m_MapList.List());
     }
     return m_pMapIndex.get();
 }
 
 CMapList::const_iterator CVRNIMapping::FirstRecordOfInstance(LONG lAspInstId) const {
-    return FindMatch(m_MapList, HeldMapIndex(), InstanceKey{lAspInstId}, AnyRecord);
+    // A place in the list: the list is made first, so that the index is the list's.
+    const CMapList& list = m_MapList.List();
+    if (const MapIndex* index = HeldMapIndex()) {
+        const std::uint32_t at = index->FirstOfInstance(lAspInstId);
+        return at == MapIndex::kNone ? list.end() : index->At(at);
+    }
+    return std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<CMapParam>& record) {
+        return record->m_lAspInstId == lAspInstId;
+    });
 }
 
 BOOL CVRNIMapping::FindAspTypeName(LONG lAspTypeId, std::string& strName) const {
-    const CMapParam* record = FirstOfType(m_MapList, HeldMapIndex(), lAspTypeId);
+    const std::optional<MapRecordView> record = FirstOfType(m_MapList, HeldMapIndex(), lAspTypeId);
     strName = record ? record->m_strName : "unknown";
     return record ? TRUE : FALSE;
 }
 
 BOOL CVRNIMapping::FindAspTypeIdByName(const std::string& strName, LONG& lAspTypeId) const {
-    const CMapParam* record = FindRecord(m_MapList, HeldMapIndex(), NameKey{strName}, AnyRecord);
+    const std::optional<MapRecordView> record =
+        FindRecord(m_MapList, HeldMapIndex(), NameKey{strName}, AnyRecord);
     if (!record) {
         return FALSE;
     }
@@ -110,7 +144,8 @@ BOOL CVRNIMapping::FindAspTypeIdByName(const std::string& strName, LONG& lAspTyp
 }
 
 BOOL CVRNIMapping::FindAspInstIdByName(const std::string& strName, LONG& lAspInstId) const {
-    const CMapParam* record = FindRecord(m_MapList, HeldMapIndex(), NameKey{strName}, AnyRecord);
+    const std::optional<MapRecordView> record =
+        FindRecord(m_MapList, HeldMapIndex(), NameKey{strName}, AnyRecord);
     if (!record) {
         return FALSE;
     }
@@ -119,7 +154,7 @@ BOOL CVRNIMapping::FindAspInstIdByName(const std::string& strName, LONG& lAspIns
 }
 
 BOOL CVRNIMapping::FindNameByAspInstId(LONG lAspInstId, std::string& strName) const {
-    const CMapParam* record =
+    const std::optional<MapRecordView> record =
         FindRecord(m_MapList, HeldMapIndex(), InstanceKey{lAspInstId}, AnyRecord);
     if (!record) {
         return FALSE;
@@ -131,7 +166,7 @@ BOOL CVRNIMapping::FindNameByAspInstId(LONG lAspInstId, std::string& strName) co
 BOOL CVRNIMapping::FindCircuitPlace(LONG lAspInstId, std::string& strNodeName,
                                     std::string& strPCProgItem,
                                     std::string& strInstanceName) const {
-    const CMapParam* record =
+    const std::optional<MapRecordView> record =
         FindRecord(m_MapList, HeldMapIndex(), InstanceKey{lAspInstId}, AnyRecord);
     if (!record) {
         return FALSE;
@@ -148,7 +183,7 @@ BOOL CVRNIMapping::AspTypeIdExists(LONG lAspTypeId) const {
 
 BOOL CVRNIMapping::NameExists(const std::string& strName, LONG lAspTypeNo) const {
     return FindRecord(m_MapList, HeldMapIndex(), NameKey{strName},
-                      [&](const CMapParam& r) {
+                      [&](const MapRecordView& r) {
                           return r.m_lAspTypeNo == lAspTypeNo && r.m_lAspInstId >= 1;
                       })
                ? TRUE
@@ -156,13 +191,13 @@ BOOL CVRNIMapping::NameExists(const std::string& strName, LONG lAspTypeNo) const
 }
 
 BOOL CVRNIMapping::NameUsedTwice(const std::string& strName, LONG lAspTypeNo) const {
-    const auto ofType = [&](const CMapParam& r) { return r.m_lAspTypeNo == lAspTypeNo; };
+    const auto ofType = [&](const MapRecordView& r) { return r.m_lAspTypeNo == lAspTypeNo; };
     return FindRecord(m_MapList, HeldMapIndex(), NameKey{strName}, ofType, 1) ? TRUE : FALSE;
 }
 
 BOOL CVRNIMapping::IsNotInserted(LONG lAspInstId) const {
     return FindRecord(m_MapList, HeldMapIndex(), InstanceKey{lAspInstId},
-                      [](const CMapParam& r) { return IsNoNodeName(r.m_strNodeName); })
+                      [](const MapRecordView& r) { return IsNoNodeName(r.m_strNodeName); })
                ? TRUE
                : FALSE;
 }

@@ -1,6 +1,7 @@
 // MapIndex.cpp - building the index of a record list in one pass, and its answers.
 #include "mapping/MapIndex.h"
 
+#include "mapping/MapFileContent.h"
 #include "mapping/MappingCall.h"
 #include "platform/AsciiText.h"
 
@@ -17,7 +18,7 @@ std::uint64_t HashId(std::int32_t id) {
 }
 
 // FNV-1a over the name in lower case, as names compare without regard to case.
-std::uint64_t HashName(const std::string& name) {
+std::uint64_t HashName(std::string_view name) {
     std::uint64_t hash = 0xCBF29CE484222325ull;
     for (const char c : name) {
         hash = (hash ^ static_cast<unsigned char>(platform::AsciiLower(c))) * 0x100000001B3ull;
@@ -74,7 +75,24 @@ MapIndex::MapIndex(const CMapList& records) {
         m_records.push_back(it);
         m_numbers.push_back({(*it)->m_lAspTypeId, (*it)->m_lAspTypeNo, (*it)->m_lAspInstId});
     }
-    m_soFar.resize(m_records.size());
+    Build();
+}
+
+MapIndex::MapIndex(const MapFileContent& content) : m_content(&content) {
+    m_numbers.reserve(content.Count());
+    for (std::size_t position = 0; position < content.Count(); ++position) {
+        const MapFileContent::Numbers numbers = content.NumbersAt(position);
+        m_numbers.push_back({numbers.typeId, numbers.typeNo, numbers.instId});
+    }
+    Build();
+}
+
+MapRecordView MapIndex::Record(std::uint32_t position) const {
+    return m_content ? m_content->RecordAt(position) : MapRecordView(**m_records[position]);
+}
+
+void MapIndex::Build() {
+    m_soFar.resize(m_numbers.size());
     TypeTotals* type = nullptr; // records of one type mostly follow each other
     for (std::uint32_t position = 0; position < Size(); ++position) {
         const Numbers& record = m_numbers[position];
@@ -113,10 +131,21 @@ MapIndex::MapIndex(const CMapList& records) {
 }
 
 void MapIndex::BuildNames() const {
+    m_names.reserve(Size());
+    if (m_content) {
+        m_content->ForEachRecord([&](const MapRecordView& record) {
+            m_names.push_back(record.m_strName);
+            return true;
+        });
+    } else {
+        for (const CMapList::const_iterator& record : m_records) {
+            m_names.emplace_back((*record)->m_strName);
+        }
+    }
     m_byName.Build(
-        Size(), [&](std::uint32_t i) { return HashName(Record(i).m_strName); },
+        Size(), [&](std::uint32_t i) { return HashName(m_names[i]); },
         [&](std::uint32_t i, std::uint32_t j) {
-            return platform::EqualNoCase(Record(i).m_strName, Record(j).m_strName);
+            return platform::EqualNoCase(m_names[i], m_names[j]);
         });
 }
 
@@ -131,7 +160,7 @@ std::uint32_t MapIndex::FirstOfName(const std::string& name) const {
         BuildNames();
     }
     return m_byName.First(HashName(name), [&](std::uint32_t position) {
-        return platform::EqualNoCase(Record(position).m_strName, name);
+        return platform::EqualNoCase(m_names[position], name);
     });
 }
 

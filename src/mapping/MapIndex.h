@@ -1,19 +1,23 @@
-// MapIndex.h - an index of one unchanged list of mapping records, so that a look-up
-// on a large map does not walk it: the records by position, chains of the records
-// that share an aspect instance id or a name, the first and last record of each
-// aspect type, and what a walk from the head would have met of its aspect type by
-// each position. Building it costs no allocation per record.
+// MapIndex.h - an index of one unchanged list of mapping records, or of the records
+// of a map's content where they stand, so that a look-up on a large map does not walk
+// it: the records by position, chains of the records that share an aspect instance id
+// or a name, the first and last record of each aspect type, and what a walk from the
+// head would have met of its aspect type by each position. Building it costs no
+// allocation per record, and over the content no record is made at all.
 //
-// The index holds positions and iterators of the list it was built from; it answers
-// for that list only as long as the list does not change. Every answer is the one a
-// walk from the head would give: chains run in list order, so their first record is
-// the first match.
+// The index holds positions (and, over a list, its iterators) of the records it was
+// built from; it answers for them only as long as they do not change. Every answer is
+// the one a walk from the head would give: chains run in list order, so their first
+// record is the first match.
 #pragma once
 
 #include "mapping/MapParam.h"
 
+class MapFileContent;
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -45,9 +49,15 @@ public:
     static constexpr std::uint32_t kNone = MapKeyChains::kNone;
 
     explicit MapIndex(const CMapList& records);
+    // Over the records of `content`, which must outlive the index; it has no list
+    // positions (At).
+    explicit MapIndex(const MapFileContent& content);
 
-    std::uint32_t Size() const { return static_cast<std::uint32_t>(m_records.size()); }
-    const CMapParam& Record(std::uint32_t position) const { return **m_records[position]; }
+    // The content the index was built over; nothing for an index of a list.
+    const MapFileContent* Content() const { return m_content; }
+
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(m_numbers.size()); }
+    MapRecordView Record(std::uint32_t position) const;
     // The record's three numbers, kept beside each other so that the index is made
     // and searched without visiting the records themselves.
     struct Numbers {
@@ -56,6 +66,7 @@ public:
         std::int32_t instId;
     };
     const Numbers& NumbersOf(std::uint32_t position) const { return m_numbers[position]; }
+    // The record's place in the list; only for an index of a list.
     CMapList::const_iterator At(std::uint32_t position) const { return m_records[position]; }
 
     // The first record of the instance id or of the aspect type id, then the next one
@@ -94,13 +105,16 @@ private:
         std::uint32_t firstExcessDefaults = kNone;
     };
     const TypeTotals* Totals(std::int32_t typeId) const;
+    void Build(); // all but the names, from m_numbers
     void BuildNames() const;
 
-    std::vector<CMapList::const_iterator> m_records;
+    const MapFileContent* m_content = nullptr;
+    std::vector<CMapList::const_iterator> m_records; // an index of a list only
     std::vector<Numbers> m_numbers;
     std::vector<TypeSoFar> m_soFar;
     std::unordered_map<std::int32_t, TypeTotals> m_types; // a project has a handful
     MapKeyChains m_byInstance;
+    mutable std::vector<std::string_view> m_names; // made with the names' chains
     mutable MapKeyChains m_byName;
     std::uint32_t m_firstDefaultsInstance = kNone;
 };

@@ -57,7 +57,7 @@ public:
 
 // Circuits that are not placed in a node carry "0", a single blank or nothing as their
 // node name.
-inline bool IsNoNodeName(const std::string& nodeName) {
+inline bool IsNoNodeName(std::string_view nodeName) {
     return nodeName.empty() || nodeName == "0" || nodeName == " ";
 }
 

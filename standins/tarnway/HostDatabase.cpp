@@ -29,6 +29,24 @@ TwLong InsertCustomerId(Database& db, TwLong objectId, const CustomerId& custome
     return db.LastInsertId();
 }
 
+// An object of the project with its "Customer ID", inside the caller's transaction.
+TwLong InsertObject(Database& db, TwLong projectId, const CustomerId& customerId, TwLong parentId) {
+    if (parentId != 0) {
+        store::ObjectProject(db, projectId, parentId);
+    }
+    Statement insert(db, "INSERT INTO objects (project_id, parent_id) "
+                         "SELECT id, nullif(?2, 0) FROM projects WHERE id = ?1");
+    insert.Bind(1, projectId).Bind(2, parentId).Run();
+    if (db.Changes() == 0) {
+        throw std::runtime_error("project " + std::to_string(projectId) + " does not exist");
+    }
+    const TwLong objectId = db.LastInsertId();
+    if (!customerId.name.empty()) {
+        InsertCustomerId(db, objectId, customerId);
+    }
+    return objectId;
+}
+
 } // namespace
 
 HostDatabase::HostDatabase(std::unique_ptr<Database> db) : m_db(std::move(db)) {}
@@ -90,21 +108,20 @@ void HostDatabase::AddUser(const std::string& name, const std::string& password)
 
 TwLong HostDatabase::AddObject(TwLong projectId, const CustomerId& customerId, TwLong parentId) {
     Transaction transaction(*m_db);
-    if (parentId != 0) {
-        store::ObjectProject(*m_db, projectId, parentId);
-    }
-    Statement insert(*m_db, "INSERT INTO objects (project_id, parent_id) "
-                            "SELECT id, nullif(?2, 0) FROM projects WHERE id = ?1");
-    insert.Bind(1, projectId).Bind(2, parentId).Run();
-    if (m_db->Changes() == 0) {
-        throw std::runtime_error("project " + std::to_string(projectId) + " does not exist");
-    }
-    const TwLong objectId = m_db->LastInsertId();
-    if (!customerId.name.empty()) {
-        InsertCustomerId(*m_db, objectId, customerId);
-    }
+    const TwLong objectId = InsertObject(*m_db, projectId, customerId, parentId);
     transaction.Commit();
     return objectId;
+}
+
+std::pair<TwLong, TwLong> HostDatabase::AddObjectWithAspect(TwLong projectId,
+                                                            const CustomerId& customerId,
+                                                            const NewAspect& aspect) {
+    Transaction transaction(*m_db);
+    const TwLong objectId = InsertObject(*m_db, projectId, customerId, 0);
+    const TwLong aspectId = store::InsertAspect(*m_db, 0, aspect.typeId, objectId, aspect.prefix,
+                                                aspect.relRefDes, aspect.description);
+    transaction.Commit();
+    return {objectId, aspectId};
 }
 
 TwLong HostDatabase::AddCustomerId(TwLong objectId, const CustomerId& customerId) {

@@ -66,18 +66,22 @@ void ExpectSameValues(const DispatchLookup& looked, const DispatchLookup& walked
     EXPECT_EQ(looked.W->m_strInstanceName, walked.W->m_strInstanceName);
 }
 
-// The index and the walk over the file's content answer as the walk over the list.
+// The index, the walk over the file's content and the index of that content answer as
+// the walk over the list.
 void ExpectSameLookup(const CMapList& list, const MapIndex& index, const MapFileContent& content,
-                      const Query& query) {
+                      const MapIndex& contentIndex, const Query& query) {
     SCOPED_TRACE(Describe(list, query));
     DispatchLookup walked(query.typeId, query.instId);
     DispatchLookup looked(query.typeId, query.instId);
     DispatchLookup read(query.typeId, query.instId);
+    DispatchLookup readIndexed(query.typeId, query.instId);
     const auto outcome = walked.Walk(list, query.srcInstId);
     ASSERT_EQ(looked.Look(index, query.srcInstId), outcome);
     ASSERT_EQ(read.Walk(content, query.srcInstId), outcome);
+    ASSERT_EQ(readIndexed.Look(contentIndex, query.srcInstId), outcome);
     ExpectSameValues(looked, walked);
     ExpectSameValues(read, walked);
+    ExpectSameValues(readIndexed, walked);
     if (outcome == DispatchLookup::Outcome::found) {
         EXPECT_EQ(looked.itFound, walked.itFound);
     }
@@ -89,52 +93,75 @@ TEST(MapIndexTest, TheDispatchersLookUpMeetsWhatTheWalkMeets) {
         CMapList list = RandomList(random, round % 25);
         const MapIndex index(list);
         const MapFileContent content = ContentOf(list);
+        const MapIndex contentIndex(content);
         for (LONG typeId = 1; typeId <= 4; ++typeId) {
             for (LONG instId = 0; instId <= 6; ++instId) {
                 for (const LONG src : {0, 2, 6}) {
-                    ExpectSameLookup(list, index, content, {typeId, instId, src});
+                    ExpectSameLookup(list, index, content, contentIndex, {typeId, instId, src});
                 }
             }
         }
     }
 }
 
-// The mapping object's look-ups, once over a list it holds as its file (from the
-// index) and once over the same list changed in memory (walked).
+// The mapping object's look-ups over a list changed in memory (walked) and, alike, over
+// the same records held as the file: as a list (from the index), and as the file's
+// content, looked up without an index and then from the content's index, neither of
+// which makes a list of it.
 TEST(MapIndexTest, TheObjectsLookUpsAnswerAlikeFromTheIndex) {
     std::mt19937 random(1511);
     const std::string names[] = {"a", "B", "node", "0", "none"};
     for (int round = 0; round < 200; ++round) {
         CVRNIMapping walked;
         CVRNIMapping indexed;
+        CVRNIMapping read;
         walked.m_MapList = RandomList(random, round % 20);
         for (const auto& record : walked.m_MapList) {
             indexed.m_MapList.push_back(std::make_unique<CMapParam>(*record));
         }
+        read.m_MapList.Defer(ContentOf(indexed.m_MapList));
         indexed.m_MapFileHeld = platform::FileIdentity{};
+        read.m_MapFileHeld = platform::FileIdentity{};
         SCOPED_TRACE(Describe(walked.m_MapList, {0, 0, 0}));
-        for (LONG id = -1; id <= 6; ++id) {
-            SCOPED_TRACE(id);
-            std::string a = "x", b = "x", c = "x";
-            std::string d = "x", e = "x", f = "x";
-            EXPECT_EQ(indexed.FindAspTypeName(id, a), walked.FindAspTypeName(id, d));
-            EXPECT_EQ(indexed.FindNameByAspInstId(id, b), walked.FindNameByAspInstId(id, e));
-            EXPECT_EQ(a + b, d + e);
-            EXPECT_EQ(indexed.FindCircuitPlace(id, a, b, c), walked.FindCircuitPlace(id, d, e, f));
-            EXPECT_EQ(a + b + c, d + e + f);
-            EXPECT_EQ(indexed.AspTypeIdExists(id), walked.AspTypeIdExists(id));
-            EXPECT_EQ(indexed.IsNotInserted(id), walked.IsNotInserted(id));
-            for (const std::string& name : names) {
-                SCOPED_TRACE(name);
-                LONG x = 99, y = 99;
-                EXPECT_EQ(indexed.FindAspTypeIdByName(name, x),
-                          walked.FindAspTypeIdByName(name, y));
-                EXPECT_EQ(indexed.FindAspInstIdByName(name, x),
-                          walked.FindAspInstIdByName(name, y));
-                EXPECT_EQ(x, y);
-                EXPECT_EQ(indexed.NameExists(name, id), walked.NameExists(name, id));
-                EXPECT_EQ(indexed.NameUsedTwice(name, id), walked.NameUsedTwice(name, id));
+        for (CVRNIMapping* held : {&indexed, &read}) {
+            SCOPED_TRACE(held == &read ? "content" : "list");
+            for (LONG id = -1; id <= 6; ++id) {
+                SCOPED_TRACE(id);
+                std::string a = "x", b = "x", c = "x";
+                std::string d = "x", e = "x", f = "x";
+                EXPECT_EQ(held->FindAspTypeName(id, a), walked.FindAspTypeName(id, d));
+                EXPECT_EQ(held->FindNameByAspInstId(id, b), walked.FindNameByAspInstId(id, e));
+                EXPECT_EQ(a + b, d + e);
+                EXPECT_EQ(held->FindCircuitPlace(id, a, b, c),
+                          walked.FindCircuitPlace(id, d, e, f));
+                EXPECT_EQ(a + b + c, d + e + f);
+                EXPECT_EQ(held->AspTypeIdExists(id), walked.AspTypeIdExists(id));
+                EXPECT_EQ(held->IsNotInserted(id), walked.IsNotInserted(id));
+                for (const std::string& name : names) {
+                    SCOPED_TRACE(name);
+                    LONG x = 99, y = 99;
+                    EXPECT_EQ(held->FindAspTypeIdByName(name, x),
+                              walked.FindAspTypeIdByName(name, y));
+                    EXPECT_EQ(held->FindAspInstIdByName(name, x),
+                              walked.FindAspInstIdByName(name, y));
+                    EXPECT_EQ(x, y);
+                    EXPECT_EQ(held->NameExists(name, id), walked.NameExists(name, id));
+                    EXPECT_EQ(held->NameUsedTwice(name, id), walked.NameUsedTwice(name, id));
+                }
             }
+        }
+        EXPECT_NE(read.m_MapList.Deferred(), nullptr) << "a look-up made the list";
+        // Once the list is made of the content (as a change has it made), the look-ups
+        // answer from the list's index, not from the content that is gone.
+        read.m_MapList.List();
+        for (LONG id = 0; id <= 6; ++id) {
+            std::string a = "x", b = "x";
+            EXPECT_EQ(read.FindNameByAspInstId(id, a), walked.FindNameByAspInstId(id, b));
+            EXPECT_EQ(a, b);
+            LONG x = 99, y = 99;
+            EXPECT_EQ(read.FindAspInstIdByName(names[id % 5], x),
+                      walked.FindAspInstIdByName(names[id % 5], y));
+            EXPECT_EQ(x, y);
         }
     }
 }

@@ -1,5 +1,6 @@
 // FileTest.cpp - folders, wildcard search, atomic replacement and sharing modes.
 #include "platform/File.h"
+#include "platform/SyncBatch.h"
 
 #include "support/TemporaryFolder.h"
 #include "support/TextFiles.h"
@@ -190,6 +191,36 @@ TEST_F(FileTest, FailedReplacementLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(platform::FindFiles(m_root / "*"), std::vector<std::string>{"keep.ini"});
 }
 #endif
+
+TEST_F(FileTest, FilesWrittenInASyncBatchAreInPlaceAtOnce) {
+    const std::string source = m_root / "source.dat";
+    WriteText(source, "copied");
+    platform::SyncBatch batch;
+    platform::ReplaceFileContent(m_root / "replaced.dat", "whole", 5);
+    EXPECT_TRUE(platform::CopyFile(source, m_root / "copy.dat", true));
+    {
+        platform::SyncBatch inner; // joins the outer batch; its end syncs nothing yet
+        platform::FileReplacement replacement(m_root / "committed.dat");
+        replacement.Write("committed", 9);
+        replacement.Commit();
+    }
+    ASSERT_TRUE(platform::CreateDirectory(m_root / "gone"));
+    platform::ReplaceFileContent(m_root / "gone\\removed.dat", "removed", 7);
+    // Every reader sees each file whole before the batch syncs them.
+    EXPECT_EQ(ReadText(m_root / "replaced.dat"), "whole");
+    EXPECT_EQ(ReadText(m_root / "copy.dat"), "copied");
+    EXPECT_EQ(ReadText(m_root / "committed.dat"), "committed");
+    EXPECT_EQ(platform::FindFiles(m_root / "*"),
+              (std::vector<std::string>{"committed.dat", "copy.dat", "gone", "replaced.dat",
+                                        "source.dat"}))
+        << "no temporary file is left beside them";
+    // A file, or a folder with its files, removed again has nothing left to sync.
+    ASSERT_TRUE(platform::RemoveDirectoryTree(m_root / "gone"));
+    EXPECT_NO_THROW(batch.Sync());
+    platform::ReplaceFileContent(m_root / "replaced.dat", "again", 5);
+    EXPECT_NO_THROW(batch.Sync()) << "a batch syncs what was written since its last Sync";
+    EXPECT_EQ(ReadText(m_root / "replaced.dat"), "again");
+}
 
 TEST_F(FileTest, AReplacementThatCannotTakeThePlaceIsRemoved) {
     ASSERT_TRUE(platform::CreateDirectories(m_root / "target\\inside"));

@@ -235,16 +235,21 @@ int ImportAspects(const CommandContext& context, const std::string& file) {
             continue;
         }
         const std::string eoName = field("EOName");
-        auto known = objectIds.find(eoName);
-        if (known == objectIds.end()) {
-            known =
-                objectIds.emplace(eoName, db.AddObject(project.Id(), {eoName, "", "", ""})).first;
+        tarnway::NewAspect newAspect{AspectTypeId(db, field("AspectType")), 0, "", "",
+                                     field("AspectDescription")};
+        const std::vector<std::string> attributes =
+            Attributes(columns, record.fields, aspectSystemFolder);
+        CreatedAspect aspect;
+        if (const auto known = objectIds.find(eoName); known != objectIds.end()) {
+            newAspect.objectId = known->second;
+            aspect = AddAspectAndCreate(db, caller, project.Id(), newAspect, attributes);
+        } else {
+            // A new object and its aspect are one change of the host's database.
+            const auto [objectId, aspectId] =
+                db.AddObjectWithAspect(project.Id(), {eoName, "", "", ""}, newAspect);
+            objectIds.emplace(eoName, objectId);
+            aspect = CreateAddedAspect(db, caller, project.Id(), aspectId, newAspect, attributes);
         }
-        const TwLong objectId = known->second;
-        const CreatedAspect aspect = AddAspectAndCreate(
-            db, caller, project.Id(),
-            {AspectTypeId(db, field("AspectType")), objectId, "", "", field("AspectDescription")},
-            Attributes(columns, record.fields, aspectSystemFolder));
         ClearProgressLine();
         if (aspect.created) {
             std::cout << "line " << line << ": " << eoName << " (" << field("AspectType")

@@ -70,7 +70,12 @@ std::vector<std::string> CreateArguments(TwLong typeId, TwLong aspectId,
 CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
                                  const tarnway::NewAspect& newAspect,
                                  const std::vector<std::string>& attributes) {
-    const TwLong aspectId = db.AddAspect(newAspect);
+    return CreateAddedAspect(db, caller, projectId, db.AddAspect(newAspect), newAspect, attributes);
+}
+
+CreatedAspect CreateAddedAspect(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
+                                TwLong aspectId, const tarnway::NewAspect& newAspect,
+                                const std::vector<std::string>& attributes) {
     auto arguments = CreateArguments(newAspect.typeId, aspectId, newAspect.description);
     arguments.insert(arguments.end(), attributes.begin(), attributes.end());
     if (caller.Call("EOVRNCREATE", arguments)) {

@@ -41,3 +41,7 @@ struct CreatedAspect {
 CreatedAspect AddAspectAndCreate(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
                                  const tarnway::NewAspect& newAspect,
                                  const std::vector<std::string>& attributes);
+// The same for the aspect `aspectId` that the host has added already.
+CreatedAspect CreateAddedAspect(tarnway::HostDatabase& db, HostCaller& caller, TwLong projectId,
+                                TwLong aspectId, const tarnway::NewAspect& newAspect,
+                                const std::vector<std::string>& attributes);

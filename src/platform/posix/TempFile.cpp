@@ -1,6 +1,7 @@
 // TempFile.cpp - a file written beside its target, then renamed over it.
 #include "platform/posix/TempFile.h"
 
+#include "platform/posix/DeferredSyncs.h"
 #include "platform/posix/FolderListings.h"
 
 #include <cerrno>
@@ -13,13 +14,6 @@
 namespace platform::posix {
 namespace {
 
-std::string FolderOf(const std::string& hostPath) {
-    std::size_t slash = hostPath.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : hostPath.substr(0, slash);
-}
-
 std::string UniqueSuffix() {
     static std::mt19937_64 generator{std::random_device{}()};
     char text[24];
@@ -27,15 +21,15 @@ std::string UniqueSuffix() {
     return text;
 }
 
-// A folder's entry only lasts a crash once the folder itself is synced. File systems
-// that cannot sync a folder say EINVAL; they keep entries in order by themselves.
-int SyncFolder(const std::string& folder) {
-    Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd)
-        return errno;
-    if (fsync(fd.Get()) != 0 && errno != EINVAL)
-        return errno;
-    return 0;
+// Puts `from` in the place of `to` unless `to` exists (EEXIST). A file system without
+// no-replace renames takes a link of the new name and the old name's removal instead.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL || link(from.c_str(), to.c_str()) != 0)
+        return false;
+    unlink(from.c_str());
+    return true;
 }
 
 } // namespace
@@ -75,16 +69,23 @@ void TempFile::Write(const void* data, std::size_t size) {
 }
 
 void TempFile::Commit(bool replace) {
-    if (fsync(m_fd.Get()) != 0 || close(m_fd.Release()) != 0)
+    // Inside a batch a file that takes a free name (a copy) has its content synced with
+    // the others before the batch's work is declared done; one that may replace another
+    // has it synced first all the same, so that a crash leaves the old content or the
+    // new, never an empty file. The folder's sync waits for the batch either way. A
+    // reader never sees a part of the file.
+    const bool deferred = DeferSync(m_fd.Get(), HostFolderOf(m_target), replace);
+    const bool syncNow = !deferred || replace;
+    if ((syncNow && fsync(m_fd.Get()) != 0) || close(m_fd.Release()) != 0)
         ThrowFileError(errno, m_fileName);
     FolderChange change({m_temp, m_target});
     if (replace ? rename(m_temp.c_str(), m_target.c_str()) != 0
-                : link(m_temp.c_str(), m_target.c_str()) != 0)
+                : !RenameNoReplace(m_temp, m_target))
         ThrowFileError(errno, m_fileName);
-    if (!replace)
-        unlink(m_temp.c_str());
     m_temp.clear();
-    if (int error = SyncFolder(FolderOf(m_target)); error != 0)
+    if (deferred)
+        return;
+    if (int error = SyncFolder(HostFolderOf(m_target)); error != 0)
         ThrowFileError(error, m_fileName);
 }
 

@@ -20,7 +20,9 @@ public:
 
     void Write(const void* data, std::size_t size);
     int Fd() const noexcept { return m_fd.Get(); }
-    // Syncs the content, puts it in the target's place and syncs the folder. With
+    // Syncs the content, puts it in the target's place and syncs the folder (inside a
+    // SyncBatch, leaves the folder's sync to the batch, and without `replace` the
+    // content's too). With
     // `replace` false an existing target stays and the commit fails.
     void Commit(bool replace);
 

@@ -2,6 +2,7 @@
 #include "platform/AsciiText.h"
 #include "platform/File.h"
 #include "platform/HostFiles.h"
+#include "platform/SyncBatch.h"
 #include "platform/win32/Handle.h"
 
 #include <random>
@@ -225,5 +226,10 @@ void ReplaceFileContent(std::string_view path, const void* data, std::size_t siz
     replacement.Write(data, size);
     replacement.Commit();
 }
+
+// Files here are written as they always are: nothing waits for a batch.
+SyncBatch::SyncBatch() = default;
+SyncBatch::~SyncBatch() = default;
+void SyncBatch::Sync() {}
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarnway {
@@ -123,6 +124,11 @@ public:
     // (0: a root of the structure tree). A "Customer ID" without a name is not
     // recorded: the object then has no basic property.
     TwLong AddObject(TwLong projectId, const CustomerId& customerId, TwLong parentId = 0);
+    // A root object with its "Customer ID" and its first aspect (`aspect.objectId` is
+    // not looked at), as one change: both are made or neither. The object's id and the
+    // aspect's.
+    std::pair<TwLong, TwLong> AddObjectWithAspect(TwLong projectId, const CustomerId& customerId,
+                                                  const NewAspect& aspect);
     // A further "Customer ID" record of an object.
     TwLong AddCustomerId(TwLong objectId, const CustomerId& customerId);
 
