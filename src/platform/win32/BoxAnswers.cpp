@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -34,7 +35,52 @@ BOOL CALLBACK NoteStaticText(HWND child, LPARAM found) {
     return TRUE;
 }
 
-// The box's type from its buttons, and its default button.
+// The box's icon control: the static that shows an icon.
+BOOL CALLBACK NoteIconControl(HWND child, LPARAM found) {
+    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        *reinterpret_cast<HWND*>(found) = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The icon a box shows is one of the system's shared icons, the one its type names.
+UINT IconOf(HWND box) {
+    HWND control = nullptr;
+    EnumChildWindows(box, NoteIconControl, reinterpret_cast<LPARAM>(&control));
+    if (control == nullptr) {
+        return 0;
+    }
+    const auto shown = reinterpret_cast<HICON>(SendMessageA(control, STM_GETICON, 0, 0));
+    const struct {
+        WORD resource;
+        UINT icon;
+    } icons[] = {{32513, MB_ICONHAND}, {32514, MB_ICONQUESTION}, {32515, MB_ICONEXCLAMATION},
+                 {32516, MB_ICONASTERISK}};
+    for (const auto& known : icons) {
+        if (shown != nullptr && shown == LoadIconA(nullptr, MAKEINTRESOURCEA(known.resource))) {
+            return known.icon;
+        }
+    }
+    return 0;
+}
+
+// The default button: the one the dialog names, else the one drawn as the default.
+int DefaultButtonOf(HWND box, const std::vector<int>& buttons) {
+    const LRESULT defaultId = SendMessageA(box, DM_GETDEFID, 0, 0);
+    if (HIWORD(defaultId) == DC_HASDEFID) {
+        return LOWORD(defaultId);
+    }
+    for (const int id : buttons) {
+        const HWND button = GetDlgItem(box, id);
+        if (button != nullptr && (GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+// The box's type from its buttons, its default button and its icon.
 UINT TypeOf(HWND box) {
     const auto has = [&](int id) { return GetDlgItem(box, id) != nullptr; };
     UINT type = MB_OK;
@@ -47,16 +93,14 @@ UINT TypeOf(HWND box) {
     } else if (has(IDCANCEL)) {
         type = MB_OKCANCEL;
     }
-    const LRESULT defaultId = SendMessageA(box, DM_GETDEFID, 0, 0);
-    if (HIWORD(defaultId) == DC_HASDEFID) {
-        const std::vector<int> buttons = Buttons(type);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            if (buttons[i] == LOWORD(defaultId)) {
-                type |= static_cast<UINT>(i) << 8;
-            }
+    const std::vector<int> buttons = Buttons(type);
+    const int defaultButton = DefaultButtonOf(box, buttons);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i] == defaultButton) {
+            type |= static_cast<UINT>(i) << 8;
         }
     }
-    return type;
+    return type | IconOf(box);
 }
 
 thread_local HHOOK t_hook = nullptr;
