@@ -65,19 +65,17 @@ UINT IconOf(HWND box) {
     return 0;
 }
 
-// The default button: the one the dialog names, else the one drawn as the default.
+// The default button: the one drawn as the default, else the one the dialog names.
 int DefaultButtonOf(HWND box, const std::vector<int>& buttons) {
-    const LRESULT defaultId = SendMessageA(box, DM_GETDEFID, 0, 0);
-    if (HIWORD(defaultId) == DC_HASDEFID) {
-        return LOWORD(defaultId);
-    }
     for (const int id : buttons) {
         const HWND button = GetDlgItem(box, id);
-        if (button != nullptr && (GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        if (button != nullptr &&
+            (GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
             return id;
         }
     }
-    return 0;
+    const LRESULT defaultId = SendMessageA(box, DM_GETDEFID, 0, 0);
+    return HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : 0;
 }
 
 // The box's type from its buttons, its default button and its icon.
@@ -104,19 +102,27 @@ UINT TypeOf(HWND box) {
 }
 
 thread_local HHOOK t_hook = nullptr;
+constexpr UINT_PTR kAnswerTimer = 0xE0B0;
+
+// The box, once its dialog is set up: the box activates while it sets its buttons up
+// (its focus goes to the default button), so it is read when its thread next waits.
+void CALLBACK AnswerSetUpBox(HWND box, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(box, timer);
+    MessageBoxRequest request;
+    request.title = BoxWindowText(box);
+    EnumChildWindows(box, NoteStaticText, reinterpret_cast<LPARAM>(&request.text));
+    request.type = TypeOf(box);
+    const int answer = ShowMessageBox(request);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+}
 
 LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         const HWND box = reinterpret_cast<HWND>(wParam);
         if (IsBoxDialog(box) && GetPropA(box, "EovrnAnswered") == nullptr) {
             SetPropA(box, "EovrnAnswered", reinterpret_cast<HANDLE>(1));
-            MessageBoxRequest request;
-            request.title = BoxWindowText(box);
-            EnumChildWindows(box, NoteStaticText, reinterpret_cast<LPARAM>(&request.text));
-            request.type = TypeOf(box);
-            const int answer = ShowMessageBox(request);
-            PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+            SetTimer(box, kAnswerTimer, USER_TIMER_MINIMUM, AnswerSetUpBox);
         }
     }
     return CallNextHookEx(t_hook, code, wParam, lParam);
