@@ -7,12 +7,15 @@
 # Debian's wine64 keeps its loader out of PATH.
 find_program(EOVRN_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 
-# GoogleTest is not held to our warnings.
+# GoogleTest is not held to our warnings, and is compiled unoptimised like the test
+# programs: at -O3 it took twice the CPU time. The tests use no GoogleMock.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 get_directory_property(our_options COMPILE_OPTIONS)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "${our_options}")
+target_compile_options(gtest PRIVATE -O0)
+target_compile_options(gtest_main PRIVATE -O0)
 
 enable_testing()
 set(tests ${PROJECT_SOURCE_DIR}/tests)
@@ -45,12 +48,15 @@ function(eovrn_add_windows_tests name sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} nlohmann_json::nlohmann_json GTest::gtest GTest::gmock
+  target_link_libraries(${name} PRIVATE ${ARGN} nlohmann_json::nlohmann_json GTest::gtest
                                         GTest::gtest_main)
   # classes.ini is not read on Windows: the fixture com_servers registers the stand-ins.
+  # The library's objects come with its version resource, as in the DLL.
   if(NOT name MATCHES "^(platform|tarnway)_tests$")
     target_sources(${name} PRIVATE ${tests}/support/win32/ClassRegistration.cpp
-                                   ${tests}/support/win32/AnswerBoxes.cpp)
+                                   ${tests}/support/win32/AnswerBoxes.cpp
+                                   ${PROJECT_SOURCE_DIR}/src/entry/eovrnasi.rc)
+    target_link_libraries(${name} PRIVATE eovrn_version)
   endif()
   target_include_directories(${name} PRIVATE ${tests})
   target_compile_definitions(${name} PRIVATE EOVRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -103,6 +109,26 @@ list(APPEND left_out_tests orvani/ChartPicturesTest quendal/ChartPictureTest)
 # the fatal error's event read back from the POSIX build's event log file (on Windows
 # events go to the system's event log, which wine does not keep).
 set(posix_only_common_tests FatalError.*)
+# A broken server registration made by rewriting classes.ini: on Windows the
+# registration is the prefix's registry, which the programs running beside share.
+set(posix_only_mapping_tests SessionStartTest.MissingMapOrServerEndsTheStartWithABox)
+# The help viewer: on Windows WinHelp starts the system's (winhlp32), whose own boxes
+# no one answers.
+set(posix_only_project_tests CommandHelpTest.*)
+# Not yet triaged, left out of scripts/test only (scripts/test-windows-full runs them;
+# docs/DEVELOPING.md says what each shows).
+set(untriaged_objects_tests ObjectDeleteTest.FailuresKeepTheObjectAndSayWhatTheLibraryKnows)
+set(untriaged_quendal_tests ChartWorkTest.ProgIdStartReadsTheHandOverFileAndShowsItsWindow)
+set(untriaged_project_tests
+    ProjectLifecycleTest.DeleteRemovesTheVarnelProject ProjectLifecycleTest.FailedDeleteIsReported
+    ProjectLifecycleTest.ImportCutShortIsRepeatedFromWhereItStopped
+    ProjectLifecycleTest.ImportFailuresLeaveWhatTheyMust
+    ProjectLifecycleTest.ImportRenamesAndRegistersTheProject)
+set(untriaged_orvani_tests CommandLine.AStandingYesStillGivesUpOnALockLeftBehind)
+set(untriaged_charts_tests
+    CircuitUsageListTest.AFailedListingIsSaidAndTheListGoesOn
+    DropHandlerTest.OnlyTheWindowUnderTheCursorDecidesWhetherItTakesTheDrop
+    GenerateDBTest.BadInputLeavesTheMapAsItWas)
 foreach(folder common entry host mapping project objects export charts varnel quendal orvani)
   eovrn_folder_sources(test_sources_${folder} ${tests}/${folder})
 endforeach()
@@ -131,8 +157,9 @@ set_tests_properties(orvani_demo PROPERTIES TIMEOUT 300 FAIL_REGULAR_EXPRESSION
                      "Failed to start|cannot open|exports no|errors detected: [1-9]|orvani: ")
 list(APPEND windows_tests orvani_demo)
 set_tests_properties(orvani_demo PROPERTIES LABELS "wine_ci;wine_full")
-# Tests that open windows see each other's on the prefix's one desktop.
-set_tests_properties(platform_tests orvani_demo PROPERTIES RESOURCE_LOCK wine_desktop)
+# Tests that look for windows at points of the screen see every program's on the
+# prefix's one desktop, boxes included: they run alone.
+set_tests_properties(platform_tests PROPERTIES RUN_SERIAL ON)
 
 # Windows open on wine's null display driver: the machines have no X display.
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -P
