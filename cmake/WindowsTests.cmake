@@ -63,17 +63,31 @@ function(eovrn_add_windows_tests name sources)
   target_compile_options(${name} PRIVATE -O0)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
   eovrn_gtest_filter(ci_filter ${posix_only_${name}} ${untriaged_${name}})
-  add_test(NAME ${name} COMMAND ${name} ${ci_filter})
   set(labels wine_ci wine_full)
   if(untriaged_${name})
     set(labels wine_ci)
     eovrn_gtest_filter(full_filter ${posix_only_${name}})
     add_test(NAME ${name}_untriaged COMMAND ${name} ${full_filter})
-    set_tests_properties(${name}_untriaged PROPERTIES TIMEOUT 600 LABELS wine_full)
-    set(windows_tests ${windows_tests} ${name}_untriaged)
+    set_tests_properties(${name}_untriaged PROPERTIES TIMEOUT 900 LABELS wine_full)
+    list(APPEND windows_tests ${name}_untriaged)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS "${labels}")
-  set(windows_tests ${windows_tests} ${name} PARENT_SCOPE)
+  # A program that mostly waits for the processes it starts runs as several ctest
+  # tests side by side, each a share of its cases (GoogleTest's sharding).
+  if(shards_${name})
+    math(EXPR last "${shards_${name}} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}_${shard} COMMAND ${name} ${ci_filter})
+      set_tests_properties(
+        ${name}_${shard} PROPERTIES TIMEOUT 600 LABELS "${labels}" ENVIRONMENT_MODIFICATION
+        "GTEST_TOTAL_SHARDS=set:${shards_${name}};GTEST_SHARD_INDEX=set:${shard}")
+      list(APPEND windows_tests ${name}_${shard})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name} ${ci_filter})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS "${labels}")
+    list(APPEND windows_tests ${name})
+  endif()
+  set(windows_tests ${windows_tests} PARENT_SCOPE)
   set(windows_programs ${windows_programs} ${name} PARENT_SCOPE)
 endfunction()
 
@@ -125,6 +139,8 @@ set(untriaged_project_tests
     ProjectLifecycleTest.ImportFailuresLeaveWhatTheyMust
     ProjectLifecycleTest.ImportRenamesAndRegistersTheProject)
 set(untriaged_orvani_tests CommandLine.AStandingYesStillGivesUpOnALockLeftBehind)
+# orvani's tests start orvani.exe hundreds of times, each a wine process.
+set(shards_orvani_tests 4)
 set(untriaged_charts_tests
     CircuitUsageListTest.AFailedListingIsSaidAndTheListGoesOn
     DropHandlerTest.OnlyTheWindowUnderTheCursorDecidesWhetherItTakesTheDrop
@@ -165,6 +181,9 @@ set_tests_properties(platform_tests PROPERTIES RUN_SERIAL ON)
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -P
                                   ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix)
+add_test(NAME wine_prefix_stop COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -DSTOP=ON -P
+                                       ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
+set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine_prefix)
 # The stand-ins registered for COM in the prefix, as `orvani setup` registers them.
 add_test(NAME com_servers COMMAND ${EOVRN_WINE} regsvr32 /s ${CMAKE_BINARY_DIR}/bin/vrnadmin.dll
                                   ${CMAKE_BINARY_DIR}/bin/qdl.dll)
@@ -174,5 +193,5 @@ set_tests_properties(${windows_tests} PROPERTIES FIXTURES_REQUIRED "wine_prefix;
 # none of wine's own messages in the test output. The programs find the build's folder
 # in EOVRN_BIN_DIR, as on POSIX, through wine's drive Z: (the root of the file system).
 set_tests_properties(
-  ${windows_tests} wine_prefix com_servers PROPERTIES ENVIRONMENT
+  ${windows_tests} wine_prefix wine_prefix_stop com_servers PROPERTIES ENVIRONMENT
   "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;EOVRN_UI=script;EOVRN_BIN_DIR=Z:${CMAKE_BINARY_DIR}/bin")
