@@ -34,6 +34,7 @@ endforeach()
 # cases), in the build's wine prefix. Its test cases named in posix_only_NAME are left
 # out everywhere, those in untriaged_NAME out of scripts/test (label wine_ci) only:
 # scripts/test-windows-full (label wine_full) runs the program a second time with them.
+# A program in full_only_programs runs in scripts/test-windows-full only.
 set(windows_tests)
 set(windows_programs)
 function(eovrn_gtest_filter variable)
@@ -64,25 +65,17 @@ function(eovrn_add_windows_tests name sources)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
   eovrn_gtest_filter(ci_filter ${posix_only_${name}} ${untriaged_${name}})
   set(labels wine_ci wine_full)
+  if(name IN_LIST full_only_programs)
+    set(labels wine_full)
+  endif()
   if(untriaged_${name})
-    set(labels wine_ci)
+    list(REMOVE_ITEM labels wine_full)
     eovrn_gtest_filter(full_filter ${posix_only_${name}})
     add_test(NAME ${name}_untriaged COMMAND ${name} ${full_filter})
-    set_tests_properties(${name}_untriaged PROPERTIES TIMEOUT 900 LABELS wine_full)
+    set_tests_properties(${name}_untriaged PROPERTIES TIMEOUT 1800 LABELS wine_full)
     list(APPEND windows_tests ${name}_untriaged)
   endif()
-  # A program that mostly waits for the processes it starts runs as several ctest
-  # tests side by side, each a share of its cases (GoogleTest's sharding).
-  if(shards_${name})
-    math(EXPR last "${shards_${name}} - 1")
-    foreach(shard RANGE ${last})
-      add_test(NAME ${name}_${shard} COMMAND ${name} ${ci_filter})
-      set_tests_properties(
-        ${name}_${shard} PROPERTIES TIMEOUT 600 LABELS "${labels}" ENVIRONMENT_MODIFICATION
-        "GTEST_TOTAL_SHARDS=set:${shards_${name}};GTEST_SHARD_INDEX=set:${shard}")
-      list(APPEND windows_tests ${name}_${shard})
-    endforeach()
-  else()
+  if(labels)
     add_test(NAME ${name} COMMAND ${name} ${ci_filter})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS "${labels}")
     list(APPEND windows_tests ${name})
@@ -139,8 +132,11 @@ set(untriaged_project_tests
     ProjectLifecycleTest.ImportFailuresLeaveWhatTheyMust
     ProjectLifecycleTest.ImportRenamesAndRegistersTheProject)
 set(untriaged_orvani_tests CommandLine.AStandingYesStillGivesUpOnALockLeftBehind)
-# orvani's tests start orvani.exe hundreds of times, each a wine process.
-set(shards_orvani_tests 4)
+# orvani's tests start orvani.exe hundreds of times, each a wine process that costs
+# seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
+# so they run in scripts/test-windows-full only; orvani.exe end to end runs in
+# scripts/test as orvani_demo.
+set(full_only_programs orvani_tests)
 set(untriaged_charts_tests
     CircuitUsageListTest.AFailedListingIsSaidAndTheListGoesOn
     DropHandlerTest.OnlyTheWindowUnderTheCursorDecidesWhetherItTakesTheDrop
@@ -176,6 +172,9 @@ set_tests_properties(orvani_demo PROPERTIES LABELS "wine_ci;wine_full")
 # Tests that look for windows at points of the screen see every program's on the
 # prefix's one desktop, boxes included: they run alone.
 set_tests_properties(platform_tests PROPERTIES RUN_SERIAL ON)
+# A session refuses to start while a window of Varnel is open, as another program's
+# Varnel box or window is on the one desktop: orvani's runs go alone too.
+set_tests_properties(orvani_demo PROPERTIES RUN_SERIAL ON)
 
 # Windows open on wine's null display driver: the machines have no X display.
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -P
