@@ -13,6 +13,9 @@ enable_testing()
 add_test(NAME wine32_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE32} -P
                                     ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
 set_tests_properties(wine32_prefix PROPERTIES FIXTURES_SETUP wine32_prefix)
+add_test(NAME wine32_prefix_stop COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE32} -DSTOP=ON -P
+                                         ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
+set_tests_properties(wine32_prefix_stop PROPERTIES FIXTURES_CLEANUP wine32_prefix)
 
 # Its output is that of the POSIX build but for the time stamps and the separators of
 # the paths orvani writes.
@@ -33,5 +36,5 @@ set_tests_properties(${wine32_tests} PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED wi
 # A 32-bit prefix of the build's own, on wine's null display driver; no offers to
 # install .NET or a browser engine, and none of wine's own messages in the output.
 set_tests_properties(
-  ${wine32_tests} wine32_prefix PROPERTIES ENVIRONMENT
+  ${wine32_tests} wine32_prefix wine32_prefix_stop PROPERTIES ENVIRONMENT
   "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEARCH=win32;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;EOVRN_UI=script")

@@ -7,12 +7,15 @@
 # Debian's wine64 keeps its loader out of PATH.
 find_program(EOVRN_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 
-# GoogleTest is not held to our warnings.
+# GoogleTest is not held to our warnings, and is compiled unoptimised like the test
+# programs: at -O3 it took twice the CPU time. The tests use no GoogleMock.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 get_directory_property(our_options COMPILE_OPTIONS)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "${our_options}")
+target_compile_options(gtest PRIVATE -O0)
+target_compile_options(gtest_main PRIVATE -O0)
 
 enable_testing()
 set(tests ${PROJECT_SOURCE_DIR}/tests)
@@ -20,34 +23,65 @@ eovrn_folder_sources(platform_test_sources ${tests}/platform)
 # What only the POSIX back end does: drive folders and case lookups of the path
 # mapping, ELF version sections, the stand-in export module, the provider behind
 # MessageBoxA, locales made with localedef, the profile functions, which Windows
-# has itself, and the full disk, which a child process with a file-size limit gives.
+# has itself, the full disk, which a child process with a file-size limit gives, and the
+# warning for a Windows network share, where the POSIX sharing locks do not reach.
 foreach(posix_only PathTest ModuleTest VersionResourceTest MessageBoxTest TimeTextTest
-                   ProfileTest FullDiskTest)
+                   ProfileTest FullDiskTest WindowsShareTest)
   list(REMOVE_ITEM platform_test_sources ${tests}/platform/${posix_only}.cpp)
 endforeach()
 # eovrn_add_windows_tests(NAME SOURCES LIBS...): one GoogleTest program, run by ctest
 # under wine as one test (a wine process per test case would cost more than the
-# cases), in the build's wine prefix.
+# cases), in the build's wine prefix. Its test cases named in posix_only_NAME are left
+# out everywhere, those in untriaged_NAME out of scripts/test (label wine_ci) only:
+# scripts/test-windows-full (label wine_full) runs the program a second time with them.
+# A program in full_only_programs runs in scripts/test-windows-full only.
 set(windows_tests)
+set(windows_programs)
+function(eovrn_gtest_filter variable)
+  string(REPLACE ";" ":" cases "${ARGN}")
+  set(${variable} "" PARENT_SCOPE)
+  if(cases)
+    set(${variable} "--gtest_filter=-${cases}" PARENT_SCOPE)
+  endif()
+endfunction()
 function(eovrn_add_windows_tests name sources)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} nlohmann_json::nlohmann_json GTest::gtest GTest::gmock
+  target_link_libraries(${name} PRIVATE ${ARGN} nlohmann_json::nlohmann_json GTest::gtest
                                         GTest::gtest_main)
   # classes.ini is not read on Windows: the fixture com_servers registers the stand-ins.
+  # The library's objects come with its version resource, as in the DLL.
   if(NOT name MATCHES "^(platform|tarnway)_tests$")
     target_sources(${name} PRIVATE ${tests}/support/win32/ClassRegistration.cpp
-                                   ${tests}/support/win32/AnswerBoxes.cpp)
+                                   ${tests}/support/win32/AnswerBoxes.cpp
+                                   ${PROJECT_SOURCE_DIR}/src/entry/eovrnasi.rc)
+    target_link_libraries(${name} PRIVATE eovrn_version)
   endif()
   target_include_directories(${name} PRIVATE ${tests})
   target_compile_definitions(${name} PRIVATE EOVRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE -O0)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
-  add_test(NAME ${name} COMMAND ${name} ${EOVRN_WINDOWS_TEST_ARGS_${name}})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
-  set(windows_tests ${windows_tests} ${name} PARENT_SCOPE)
+  eovrn_gtest_filter(ci_filter ${posix_only_${name}} ${untriaged_${name}})
+  set(labels wine_ci wine_full)
+  if(name IN_LIST full_only_programs)
+    set(labels wine_full)
+  endif()
+  if(untriaged_${name})
+    list(REMOVE_ITEM labels wine_full)
+    eovrn_gtest_filter(full_filter ${posix_only_${name}})
+    add_test(NAME ${name}_untriaged COMMAND ${name} ${full_filter})
+    set_tests_properties(${name}_untriaged PROPERTIES TIMEOUT 1800 LABELS wine_full)
+    list(APPEND windows_tests ${name}_untriaged)
+  endif()
+  if(labels)
+    add_test(NAME ${name} COMMAND ${name} ${ci_filter})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS "${labels}")
+    list(APPEND windows_tests ${name})
+  endif()
+  set(windows_tests ${windows_tests} PARENT_SCOPE)
+  set(windows_programs ${windows_programs} ${name} PARENT_SCOPE)
 endfunction()
 
 eovrn_add_windows_tests(platform_tests "${platform_test_sources}" eovrn_platform)
@@ -60,20 +94,57 @@ eovrn_add_windows_tests(tarnway_tests "${tarnway_test_sources}" tw SQLite::SQLit
 # tw.dll and the stand-ins registered for COM.
 set(library eovrnasi_objects eovrn_platform tw)
 # POSIX-only by nature, left out: each with its reason.
-set(posix_only_tests
-    common/LogTest                  # log lines of forked children (fork)
+set(left_out_tests
     entry/ExportsTest               # the ELF export table's names (the DLL's: check-windows-dll)
     mapping/MapFileConcurrencyTest  # clients in forked processes (fork)
     mapping/MapFileFullDiskTest     # a full disk made by RLIMIT_FSIZE
     mapping/MapFileKillTest         # a client killed with kill -9
     mapping/MapFileUsersTest        # another user through setuid
-    objects/CopyConsistencyTest     # a full disk made by RLIMIT_FSIZE
-    quendal/FailuresTest            # tool processes that fork and are waited for
+    orvani/ChartKillSoakTest        # orvani processes killed with kill -9
 )
+# Single tests of other files are left out there (#ifndef _WIN32), for the same
+# reasons: LogTest's full disk (RLIMIT_FSIZE), FileTest's second process (fork),
+# ExportObjectsTest's full disk and killed export, ProjectDeleteImportTest's killed
+# import, ObjectConsistencyTest's full disk and other user (setuid), FailuresTest's
+# lock holder killed with kill -9.
+# The version resource as an ELF section: the DLL's own is checked by check-windows-dll.
+list(APPEND left_out_tests common/VersionInfoTest)
+# Not POSIX-only, but without the XML parser they read the drawings with, which Debian
+# builds for Linux only: the chart drawings, the same code in both builds.
+list(APPEND left_out_tests orvani/ChartPicturesTest quendal/ChartPictureTest)
+# Test cases POSIX-only by nature, left out of their programs (gtest filters):
+# the fatal error's event read back from the POSIX build's event log file (on Windows
+# events go to the system's event log, which wine does not keep).
+set(posix_only_common_tests FatalError.*)
+# A broken server registration made by rewriting classes.ini: on Windows the
+# registration is the prefix's registry, which the programs running beside share.
+set(posix_only_mapping_tests SessionStartTest.MissingMapOrServerEndsTheStartWithABox)
+# The help viewer: on Windows WinHelp starts the system's (winhlp32), whose own boxes
+# no one answers.
+set(posix_only_project_tests CommandHelpTest.*)
+# Not yet triaged, left out of scripts/test only (scripts/test-windows-full runs them;
+# docs/DEVELOPING.md says what each shows).
+set(untriaged_objects_tests ObjectDeleteTest.FailuresKeepTheObjectAndSayWhatTheLibraryKnows)
+set(untriaged_quendal_tests ChartWorkTest.ProgIdStartReadsTheHandOverFileAndShowsItsWindow)
+set(untriaged_project_tests
+    ProjectLifecycleTest.DeleteRemovesTheVarnelProject ProjectLifecycleTest.FailedDeleteIsReported
+    ProjectLifecycleTest.ImportCutShortIsRepeatedFromWhereItStopped
+    ProjectLifecycleTest.ImportFailuresLeaveWhatTheyMust
+    ProjectLifecycleTest.ImportRenamesAndRegistersTheProject)
+set(untriaged_orvani_tests CommandLine.AStandingYesStillGivesUpOnALockLeftBehind)
+# orvani's tests start orvani.exe hundreds of times, each a wine process that costs
+# seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
+# so they run in scripts/test-windows-full only; orvani.exe end to end runs in
+# scripts/test as orvani_demo.
+set(full_only_programs orvani_tests)
+set(untriaged_charts_tests
+    CircuitUsageListTest.AFailedListingIsSaidAndTheListGoesOn
+    DropHandlerTest.OnlyTheWindowUnderTheCursorDecidesWhetherItTakesTheDrop
+    GenerateDBTest.BadInputLeavesTheMapAsItWas)
 foreach(folder common entry host mapping project objects export charts varnel quendal orvani)
   eovrn_folder_sources(test_sources_${folder} ${tests}/${folder})
 endforeach()
-foreach(test ${posix_only_tests})
+foreach(test ${left_out_tests})
   get_filename_component(folder ${test} DIRECTORY)
   list(REMOVE_ITEM test_sources_${folder} ${tests}/${test}.cpp)
 endforeach()
@@ -82,8 +153,9 @@ foreach(folder common entry host mapping project objects export charts varnel)
   eovrn_add_windows_tests(${folder}_tests "${sources}" ${library})
 endforeach()
 eovrn_add_windows_tests(quendal_tests "${test_sources_quendal}" ${library} qdlchart)
-eovrn_add_windows_tests(orvani_tests "${test_sources_orvani}" eovrn_platform tw)
-foreach(program ${windows_tests})
+eovrn_add_windows_tests(orvani_tests "${test_sources_orvani}" eovrn_platform tw
+                        orvani_project_check)
+foreach(program ${windows_programs})
   add_dependencies(${program} eovrnasi vrnadmin qdl orvani imp)
 endforeach()
 
@@ -96,25 +168,29 @@ add_test(NAME orvani_demo COMMAND ${EOVRN_WINE} ${CMAKE_BINARY_DIR}/bin/orvani.e
 set_tests_properties(orvani_demo PROPERTIES TIMEOUT 300 FAIL_REGULAR_EXPRESSION
                      "Failed to start|cannot open|exports no|errors detected: [1-9]|orvani: ")
 list(APPEND windows_tests orvani_demo)
-# What scripts/test runs (label wine_ci): the programs that pass under wine today and
-# the end-to-end run. The others are built and run by scripts/test-windows-full, which
-# says what fails there; see docs/DEVELOPING.md.
-set(windows_ci_tests platform_tests tarnway_tests host_tests orvani_demo)
-set_tests_properties(${windows_ci_tests} PROPERTIES LABELS wine_ci)
-# Tests that open windows see each other's on the prefix's one desktop.
-set_tests_properties(platform_tests orvani_demo PROPERTIES RESOURCE_LOCK wine_desktop)
+set_tests_properties(orvani_demo PROPERTIES LABELS "wine_ci;wine_full")
+# Tests that look for windows at points of the screen see every program's on the
+# prefix's one desktop, boxes included: they run alone.
+set_tests_properties(platform_tests PROPERTIES RUN_SERIAL ON)
+# A session refuses to start while a window of Varnel is open, as another program's
+# Varnel box or window is on the one desktop: orvani's runs go alone too.
+set_tests_properties(orvani_demo PROPERTIES RUN_SERIAL ON)
 
 # Windows open on wine's null display driver: the machines have no X display.
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -P
                                   ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix)
+add_test(NAME wine_prefix_stop COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -DSTOP=ON -P
+                                       ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
+set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine_prefix)
 # The stand-ins registered for COM in the prefix, as `orvani setup` registers them.
 add_test(NAME com_servers COMMAND ${EOVRN_WINE} regsvr32 /s ${CMAKE_BINARY_DIR}/bin/vrnadmin.dll
                                   ${CMAKE_BINARY_DIR}/bin/qdl.dll)
 set_tests_properties(com_servers PROPERTIES FIXTURES_SETUP com_servers FIXTURES_REQUIRED wine_prefix)
 set_tests_properties(${windows_tests} PROPERTIES FIXTURES_REQUIRED "wine_prefix;com_servers")
 # A wine prefix of the build's own; no offers to install .NET or a browser engine, and
-# none of wine's own messages in the test output.
+# none of wine's own messages in the test output. The programs find the build's folder
+# in EOVRN_BIN_DIR, as on POSIX, through wine's drive Z: (the root of the file system).
 set_tests_properties(
-  ${windows_tests} wine_prefix com_servers PROPERTIES ENVIRONMENT
-  "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;EOVRN_UI=script")
+  ${windows_tests} wine_prefix wine_prefix_stop com_servers PROPERTIES ENVIRONMENT
+  "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;EOVRN_UI=script;EOVRN_BIN_DIR=Z:${CMAKE_BINARY_DIR}/bin")

@@ -3,7 +3,9 @@
 #include "common/SuiteDirectories.h"
 
 #include "common/ResourceIds.h"
+#ifndef _WIN32
 #include "support/ChildProcess.h"
+#endif
 #include "support/SuiteFixture.h"
 
 #include <regex>
@@ -140,6 +142,7 @@ TEST_F(LogTest, AFileThatCannotBeOpenedIsReportedAndSkipped) {
 
 // The log is the one file that is appended to: on a full disk the record that does
 // not fit is reported with its message, and what the log held stays.
+#ifndef _WIN32 // POSIX only: cmake/WindowsTests.cmake says why
 TEST_F(LogTest, ARecordThatDoesNotFitOnTheDiskIsReportedAndTheLogKept) {
     EXPECT_EQ(Command("first command"), 2);
     const std::string before = ReadText(LogPath());
@@ -160,6 +163,7 @@ TEST_F(LogTest, ARecordThatDoesNotFitOnTheDiskIsReportedAndTheLogKept) {
     EXPECT_EQ(outcome, 0);
     EXPECT_EQ(ReadText(LogPath()).substr(0, before.size()), before);
 }
+#endif
 
 TEST_F(LogTest, TraceBoxesFollowTheSwitch) {
     ReadTraceSwitch();

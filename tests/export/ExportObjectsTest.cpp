@@ -4,7 +4,9 @@
 
 #include "objects/VarnelProjectFixture.h"
 #include "platform/Module.h"
+#ifndef _WIN32
 #include "support/ChildProcess.h"
+#endif
 #include "support/OrvaniRun.h"
 #include "tarnway/HostReport.h"
 
@@ -271,6 +273,7 @@ TEST_F(ExportObjectsTest, ExportingTwiceIntoOneFolderWritesEveryLineAgain) {
               "changed");
 }
 
+#ifndef _WIN32 // POSIX only: cmake/WindowsTests.cmake says why
 TEST_F(ExportObjectsTest, AnExportThatCannotWriteItsFileWholeLeavesTheEarlierOne) {
     std::string ids = m_header;
     for (LONG i = 1; i <= 12; ++i) {
@@ -302,7 +305,9 @@ TEST_F(ExportObjectsTest, AnExportThatCannotWriteItsFileWholeLeavesTheEarlierOne
             << "no unfinished file beside it: " << name;
     }
 }
+#endif
 
+#ifndef _WIN32 // POSIX only: cmake/WindowsTests.cmake says why
 TEST_F(ExportObjectsTest, AnExportKilledAtAnyMomentLeavesTheEarlierFileAndTheNextOneSucceeds) {
     MakeObject(1, 10, "N1");
     SetObjectValue(ObjectIni("N1", "N1"), "Address", "1,2,3");
@@ -339,6 +344,7 @@ TEST_F(ExportObjectsTest, AnExportKilledAtAnyMomentLeavesTheEarlierFileAndTheNex
     EXPECT_EQ(CsvLines("Node Control Software").size(), 2U);
     EXPECT_EQ(ReadIni("Specification", "Comment", m_exportDir + "/EOVRN/nodes/N1/N1.ini"), "last");
 }
+#endif
 
 TEST_F(ExportObjectsTest, ProjectDefaultsHaveNoNodeColumns) {
     AddMapRecord(0, 5, "P");

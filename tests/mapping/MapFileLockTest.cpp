@@ -6,7 +6,7 @@
 #include "mapping/MapFileLocks.h"
 #include "platform/File.h"
 #include "platform/MessageBox.h"
-#include "support/ChildProcess.h"
+#include "support/EndedProcess.h"
 #include "support/TextFiles.h"
 
 #include <optional>
@@ -162,10 +162,8 @@ TEST_F(MapFileLockTest, ALockWhoseHolderIsGoneMayBeTakenOverAndNoOtherOne) {
     EXPECT_TRUE(ours == mapfile::ThisClient());
     ASSERT_TRUE(m_mapping->WriteMapFile(FALSE));
 
-    ChildProcess ended([] { return 0; });
     mapfile::LockHolder gone = mapfile::ThisClient();
-    gone.process = {static_cast<std::uint32_t>(ended.Pid()), 0};
-    ended.Wait();
+    gone.process = {EndedProcessId(), 0};
     mapfile::LockHolder elsewhere = gone;
     elsewhere.computer += "-OTHER";
     const std::string goneText = mapfile::LockFileText(gone);

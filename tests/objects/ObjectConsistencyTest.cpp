@@ -8,9 +8,13 @@
 
 #include "clients/ProjectAdminIds.h"
 #include "common/ProjectFiles.h"
+#ifndef _WIN32
 #include "support/FullDisk.h"
+#endif
 #include "support/HookedDispatch.h"
+#ifndef _WIN32
 #include "support/OtherUser.h"
+#endif
 #include "support/TextFiles.h"
 
 #include <functional>
@@ -142,6 +146,7 @@ TEST_F(ObjectConsistencyTest, CopyGoesAgainWhenAnotherClientHoldsTheMapAfterVarn
     EXPECT_TRUE(fs::exists(Project() / "nodes/pr_ci/cidata/BELT.ini"));
 }
 
+#ifndef _WIN32 // POSIX only: cmake/WindowsTests.cmake says why
 TEST_F(ObjectConsistencyTest, CopyGoesAgainWhenTheDiskIsFullForItsRecord) {
     std::unique_ptr<FullDisk> full;
     AfterCopy([&] { full = std::make_unique<FullDisk>(); });
@@ -157,10 +162,13 @@ TEST_F(ObjectConsistencyTest, CopyGoesAgainWhenTheDiskIsFullForItsRecord) {
     EXPECT_TRUE(CopyBelt());
     EXPECT_TRUE(CopyExists());
 }
+#endif
 
 TEST_F(ObjectConsistencyTest, CreateThatTheMapCouldNotRecordMakesNothingAndTheNextTrySucceeds) {
     const std::string lockFile = (Project() / "P.lck").string();
+#ifndef _WIN32
     std::unique_ptr<FullDisk> full;
+#endif
     const auto takeMap = [&] {
         WriteText(lockFile, "");
         m_boxes.Answer(IDNO); // the user does not wait for the other client
@@ -175,8 +183,10 @@ TEST_F(ObjectConsistencyTest, CreateThatTheMapCouldNotRecordMakesNothingAndTheNe
         {"another client holds the map", takeMap, 0, nullptr, {143}},
         {"another client takes the map while Varnel works", nullptr, projectadmin::idCreateCircuit,
          takeMap, {143}},
+#ifndef _WIN32
         {"the disk is full for the record", nullptr, projectadmin::idCreateCircuit,
          [&] { full = std::make_unique<FullDisk>(); }, {227}},
+#endif
         {"the disk is full while Varnel works",
          [&] { m_environment.Set("EOVRN_VARNEL_DISK_FULL", "CreateCircuit:2"); }, 0, nullptr, {}},
     };
@@ -188,7 +198,9 @@ TEST_F(ObjectConsistencyTest, CreateThatTheMapCouldNotRecordMakesNothingAndTheNe
         if (c.step)
             After(c.after, c.step);
         EXPECT_FALSE(CreateGate());
+#ifndef _WIN32
         full.reset();
+#endif
         EXPECT_EQ(ShownIds(), c.shown);
         EXPECT_FALSE(GateExists());
         EXPECT_EQ(MapBytes(), m_mapBefore);
@@ -202,6 +214,7 @@ TEST_F(ObjectConsistencyTest, CreateThatTheMapCouldNotRecordMakesNothingAndTheNe
     EXPECT_FALSE(LockFileExists());
 }
 
+#ifndef _WIN32 // POSIX only: cmake/WindowsTests.cmake says why
 TEST_F(ObjectConsistencyTest, CreateInAMapThisUserMayNotChangeMakesNothing) {
     OtherUser other;
     if (!other.Available())
@@ -220,5 +233,6 @@ TEST_F(ObjectConsistencyTest, CreateInAMapThisUserMayNotChangeMakesNothing) {
     EXPECT_EQ(MapBytes(), m_mapBefore);
     EXPECT_FALSE(LockFileExists());
 }
+#endif
 
 } // namespace

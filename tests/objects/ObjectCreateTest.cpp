@@ -248,6 +248,7 @@ TEST_F(ObjectCreateTest, NamesAndFoldersThatLeadOutOfTheProjectAreRefused) {
     EXPECT_EQ(ShownIds().back(), 230u);
     EXPECT_FALSE(fs::exists(NodeFolder("N1")));
 
+#ifndef _WIN32 // a Windows file name cannot hold a backslash: there it is a path
     // A data file whose name holds a separator of the library's paths.
     m_attributes[ATTR_DATA4] = data.string();
     WriteFile(data / "..\\..\\evil.AAX", "x");
@@ -260,6 +261,7 @@ TEST_F(ObjectCreateTest, NamesAndFoldersThatLeadOutOfTheProjectAreRefused) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name == "pr_ci" || name == "pr_tc") << name;
     }
+#endif
 }
 
 TEST_F(ObjectCreateTest, ReimportCopiesFromTheHelpProjectAndListsItsRoot) {

@@ -2,7 +2,7 @@
 // Varnel tree and lock disagree in every way the check knows, listed with what the
 // repair does; the repair mends what it can without losing data and leaves the rest
 // listed.
-#include "support/ChildProcess.h"
+#include "support/EndedProcess.h"
 #include "support/OrvaniRun.h"
 
 #include "mapping/LockFileForm.h"
@@ -49,10 +49,8 @@ TEST_F(ProjectCheckCommands, EveryDisagreementIsListedAndTheRepairMendsWhatItCan
               0);
     RecordCircuitPlace(scratch, (project / "PLANT.txt").string(), "BELT", "PUMP", "PC2", "K1_Belt");
     WriteText((project / "PLANT.map.~0000000100000002").string(), "part of a map");
-    ChildProcess ended([] { return 0; });
     mapfile::LockHolder gone = mapfile::ThisClient();
-    gone.process = {static_cast<std::uint32_t>(ended.Pid()), 0};
-    ended.Wait();
+    gone.process = {EndedProcessId(), 0};
     WriteText((project / "PLANT.lck").string(), mapfile::LockFileText(gone));
     WriteText((project / "nodes" / "pr_ci" / "cidata" / "ORPHAN.ini").string(), "[Object]\n");
 

@@ -3,7 +3,9 @@
 #include "mapping/VRNIMapping.h"
 
 #include "objects/VarnelProjectFixture.h"
+#ifndef _WIN32
 #include "support/ChildProcess.h"
+#endif
 #include "support/OrvaniRun.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +196,7 @@ TEST_F(ProjectLifecycleTest, ImportCutShortIsRepeatedFromWhereItStopped) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+#ifndef _WIN32 // POSIX only: cmake/WindowsTests.cmake says why
 TEST_F(ProjectLifecycleTest, ImportKilledAtAnyMomentIsRepeatedToTheEnd) {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> pauseMicroseconds(0, 1500);
@@ -212,5 +215,6 @@ TEST_F(ProjectLifecycleTest, ImportKilledAtAnyMomentIsRepeatedToTheEnd) {
     }
     EXPECT_TRUE(BoxTexts().empty());
 }
+#endif
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include "platform/File.h"
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -41,6 +43,7 @@ TEST_F(FailuresTest, TheProjectLockHasOneHolderUntilExitAutomation) {
     EXPECT_EQ(third.Reason(), "The project P is locked by MARTA.");
 }
 
+#ifndef _WIN32 // POSIX only: cmake/WindowsTests.cmake says why
 TEST_F(FailuresTest, TheLockGoesWithTheDeathOfItsHoldingProcess) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -67,6 +70,7 @@ TEST_F(FailuresTest, TheLockGoesWithTheDeathOfItsHoldingProcess) {
     close(ready[0]);
     close(ready[1]);
 }
+#endif
 
 TEST_F(FailuresTest, MethodsFailOnRequestWithCodeReasonAndListFile) {
     struct Row {

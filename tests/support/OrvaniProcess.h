@@ -56,10 +56,10 @@ inline std::string WithoutCarriageReturns(std::string text) {
 }
 
 // Runs orvani.exe from the test program's own folder (or EOVRN_BIN_DIR) with the given
-// arguments, standard input the null device, so boxes are answered from
+// arguments; standard input is `input` (empty: nothing), so boxes are answered from
 // EOVRN_UI_ANSWERS.
-inline OrvaniResult RunOrvani(const TemporaryFolder& scratch,
-                              const std::vector<std::string>& args) {
+inline OrvaniResult RunOrvani(const TemporaryFolder& scratch, const std::vector<std::string>& args,
+                              const std::string& input = "") {
     std::string bin;
     if (const char* given = std::getenv("EOVRN_BIN_DIR")) {
         bin = given;
@@ -72,8 +72,10 @@ inline OrvaniResult RunOrvani(const TemporaryFolder& scratch,
     for (const auto& arg : args) {
         command += " " + Quote(arg);
     }
+    const std::string in = scratch / "stdin.txt";
     const std::string out = scratch / "stdout.txt";
     const std::string err = scratch / "stderr.txt";
+    WriteText(in, input);
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     const auto open = [&](const std::string& path, DWORD access, DWORD creation) {
         return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
@@ -82,7 +84,7 @@ inline OrvaniResult RunOrvani(const TemporaryFolder& scratch,
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = open("NUL", GENERIC_READ, OPEN_EXISTING);
+    startup.hStdInput = open(in, GENERIC_READ, OPEN_EXISTING);
     startup.hStdOutput = open(out, GENERIC_WRITE, CREATE_ALWAYS);
     startup.hStdError = open(err, GENERIC_WRITE, CREATE_ALWAYS);
     PROCESS_INFORMATION process{};

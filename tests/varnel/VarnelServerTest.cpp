@@ -204,7 +204,7 @@ TEST_F(VarnelServerTest, ViewsListsAndFilesAreReportedInBoxes) {
     ASSERT_TRUE(m_admin.CreateNode("P", m_root, "N2"));
     ASSERT_TRUE(m_admin.CreateCircuit("P", m_root, "C1"));
     const std::string log = m_folder / "parqdl.log";
-    std::ofstream(log) << "line one\nline two\n";
+    WriteText(log, "line one\nline two\n");
 
     EXPECT_TRUE(m_admin.OpenSummaryForm("P", m_root, "N1", 1));
     EXPECT_TRUE(m_admin.OpenFunctionChart("P", m_root, "C1", 2));

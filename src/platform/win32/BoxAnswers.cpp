@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -34,7 +35,50 @@ BOOL CALLBACK NoteStaticText(HWND child, LPARAM found) {
     return TRUE;
 }
 
-// The box's type from its buttons, and its default button.
+// The box's icon control: the static that shows an icon.
+BOOL CALLBACK NoteIconControl(HWND child, LPARAM found) {
+    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        *reinterpret_cast<HWND*>(found) = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The icon a box shows is one of the system's shared icons, the one its type names.
+UINT IconOf(HWND box) {
+    HWND control = nullptr;
+    EnumChildWindows(box, NoteIconControl, reinterpret_cast<LPARAM>(&control));
+    if (control == nullptr) {
+        return 0;
+    }
+    const auto shown = reinterpret_cast<HICON>(SendMessageA(control, STM_GETICON, 0, 0));
+    const struct {
+        WORD resource;
+        UINT icon;
+    } icons[] = {{32513, MB_ICONHAND}, {32514, MB_ICONQUESTION}, {32515, MB_ICONEXCLAMATION},
+                 {32516, MB_ICONASTERISK}};
+    for (const auto& known : icons) {
+        if (shown != nullptr && shown == LoadIconA(nullptr, MAKEINTRESOURCEA(known.resource))) {
+            return known.icon;
+        }
+    }
+    return 0;
+}
+
+// The default button: the one drawn as the default, else the one the dialog names.
+int DefaultButtonOf(HWND box, const std::vector<int>& buttons) {
+    for (const int id : buttons) {
+        const HWND button = GetDlgItem(box, id);
+        if (button != nullptr &&
+            (GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            return id;
+        }
+    }
+    const LRESULT defaultId = SendMessageA(box, DM_GETDEFID, 0, 0);
+    return HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : 0;
+}
+
+// The box's type from its buttons, its default button and its icon.
 UINT TypeOf(HWND box) {
     const auto has = [&](int id) { return GetDlgItem(box, id) != nullptr; };
     UINT type = MB_OK;
@@ -47,32 +91,38 @@ UINT TypeOf(HWND box) {
     } else if (has(IDCANCEL)) {
         type = MB_OKCANCEL;
     }
-    const LRESULT defaultId = SendMessageA(box, DM_GETDEFID, 0, 0);
-    if (HIWORD(defaultId) == DC_HASDEFID) {
-        const std::vector<int> buttons = Buttons(type);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            if (buttons[i] == LOWORD(defaultId)) {
-                type |= static_cast<UINT>(i) << 8;
-            }
+    const std::vector<int> buttons = Buttons(type);
+    const int defaultButton = DefaultButtonOf(box, buttons);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i] == defaultButton) {
+            type |= static_cast<UINT>(i) << 8;
         }
     }
-    return type;
+    return type | IconOf(box);
 }
 
 thread_local HHOOK t_hook = nullptr;
+constexpr UINT_PTR kAnswerTimer = 0xE0B0;
+
+// The box, once its dialog is set up: the box activates while it sets its buttons up
+// (its focus goes to the default button), so it is read when its thread next waits.
+void CALLBACK AnswerSetUpBox(HWND box, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(box, timer);
+    MessageBoxRequest request;
+    request.title = BoxWindowText(box);
+    EnumChildWindows(box, NoteStaticText, reinterpret_cast<LPARAM>(&request.text));
+    request.type = TypeOf(box);
+    const int answer = ShowMessageBox(request);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+}
 
 LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         const HWND box = reinterpret_cast<HWND>(wParam);
         if (IsBoxDialog(box) && GetPropA(box, "EovrnAnswered") == nullptr) {
             SetPropA(box, "EovrnAnswered", reinterpret_cast<HANDLE>(1));
-            MessageBoxRequest request;
-            request.title = BoxWindowText(box);
-            EnumChildWindows(box, NoteStaticText, reinterpret_cast<LPARAM>(&request.text));
-            request.type = TypeOf(box);
-            const int answer = ShowMessageBox(request);
-            PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
+            SetTimer(box, kAnswerTimer, USER_TIMER_MINIMUM, AnswerSetUpBox);
         }
     }
     return CallNextHookEx(t_hook, code, wParam, lParam);
