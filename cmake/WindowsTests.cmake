@@ -173,8 +173,11 @@ set_tests_properties(orvani_demo PROPERTIES LABELS "wine_ci;wine_full")
 # prefix's one desktop, boxes included: they run alone.
 set_tests_properties(platform_tests PROPERTIES RUN_SERIAL ON)
 # A session refuses to start while a window of Varnel is open, as another program's
-# Varnel box or window is on the one desktop: orvani's runs go alone too.
-set_tests_properties(orvani_demo PROPERTIES RUN_SERIAL ON)
+# Varnel box or window is on the one desktop: orvani's runs go alone too, and so do
+# the session start's tests, which open and close a Varnel window of their own and
+# start a session after it closed (one failed in a clean CI run while another
+# program's Varnel window stood on the desktop).
+set_tests_properties(orvani_demo mapping_tests PROPERTIES RUN_SERIAL ON)
 
 # Windows open on wine's null display driver: the machines have no X display.
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -P
