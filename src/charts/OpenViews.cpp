@@ -8,6 +8,7 @@
 #include "charts/ViewName.h"
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "platform/File.h"
 
@@ -84,7 +85,7 @@ BOOL CVRNIMapping::VRNIOpen(const std::string& project, const std::string& root,
         return ViewNotFound(view);
     case 3:
         // A type circuit of a library project has no files here: nothing to open.
-        if (!platform::FileExists(TypeCircuitIniFile(root, project, name))) {
+        if (!platform::FileExists(TypeCircuitFilePath(root, project, name))) {
             GInfoMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, MB_OK, name.c_str());
             return TRUE;
         }

@@ -6,6 +6,7 @@
 #include "charts/QdlConnection.h"
 #include "common/Log.h"
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "platform/File.h"
 
@@ -71,7 +72,7 @@ QdlObjectFiles PrintFiles(const PrintMode& mode, const std::string& root,
         return files;
     }
     const std::string iniFile = mode.typeNo == 2 ? QdlCircuitFiles(root, project, name).iniFile
-                                                 : TypeCircuitIniFile(root, project, name);
+                                                 : TypeCircuitFilePath(root, project, name);
     const std::string folder = FolderOf(iniFile);
     return {folder, iniFile, folder + upperName + ".ODB", ""};
 }
@@ -151,7 +152,7 @@ BOOL CVRNIMapping::VRNIPrint(const std::string& project, const std::string& root
         }
     }
     // A type circuit of a library project has no files here: nothing to print.
-    if (typeNo == 3 && !platform::FileExists(TypeCircuitIniFile(root, project, name))) {
+    if (typeNo == 3 && !platform::FileExists(TypeCircuitFilePath(root, project, name))) {
         GInfoMessage(IDM_TYPE_CIRCUIT_ONLY_REFERENCED, MB_OK, name.c_str());
         return TRUE;
     }

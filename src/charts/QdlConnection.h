@@ -26,9 +26,6 @@ QdlObjectFiles QdlNodeFiles(const std::string& root, const std::string& project,
 // generated cidata\circuit.cis.
 QdlObjectFiles QdlCircuitFiles(const std::string& root, const std::string& project,
                                const std::string& circuit);
-// root\project\nodes\pr_tc\tcdata\typeCircuit.ini: a type circuit kept locally.
-std::string TypeCircuitIniFile(const std::string& root, const std::string& project,
-                               const std::string& typeCircuit);
 // The mode string the tool reads from qdl.ini: "N" or "CI".
 std::string QdlModeString(QdlMode mode);
 // The hand-over file in the suite's environment directory.

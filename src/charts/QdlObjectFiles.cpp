@@ -2,38 +2,24 @@
 #include "charts/QdlConnection.h"
 
 #include "common/Message.h"
+#include "common/ProjectFiles.h"
 #include "common/ResourceIds.h"
 #include "platform/AsciiText.h"
 
 #include <algorithm>
 
-namespace {
-
-// root\project\nodes\ , the folder of every object of the project.
-std::string NodesFolder(const std::string& root, const std::string& project) {
-    return root + "\\" + project + "\\" + GLoadString(IDS_NODES_FOLDER) + "\\";
-}
-
-} // namespace
-
 QdlObjectFiles QdlNodeFiles(const std::string& root, const std::string& project,
                             const std::string& node) {
-    const std::string directory = NodesFolder(root, project) + node + "\\";
-    return {directory, directory + node + GLoadString(IDS_INI_ENDING), directory + node + ".ODB",
-            ""};
+    const std::string directory = NodesFolder(root, project) + "\\" + node + "\\";
+    return {directory, NodeFilePath(root, project, node), directory + node + ".ODB", ""};
 }
 
 QdlObjectFiles QdlCircuitFiles(const std::string& root, const std::string& project,
                                const std::string& circuit) {
-    const std::string directory = NodesFolder(root, project) + GLoadString(IDS_CI_PROJECT) + "\\";
+    const std::string directory =
+        NodesFolder(root, project) + "\\" + GLoadString(IDS_CI_PROJECT) + "\\";
     const std::string data = directory + GLoadString(IDS_CI_DATA) + "\\" + circuit;
-    return {directory, data + GLoadString(IDS_INI_ENDING), data + ".odb", data + ".cis"};
-}
-
-std::string TypeCircuitIniFile(const std::string& root, const std::string& project,
-                               const std::string& typeCircuit) {
-    return NodesFolder(root, project) + GLoadString(IDS_TC_PROJECT) + "\\" +
-           GLoadString(IDS_TC_DATA) + "\\" + typeCircuit + GLoadString(IDS_INI_ENDING);
+    return {directory, CircuitFilePath(root, project, circuit), data + ".odb", data + ".cis"};
 }
 
 std::string QdlModeString(QdlMode mode) {
