@@ -55,6 +55,16 @@ set_target_properties(eovrnasi PROPERTIES PREFIX "")
 # The host simulator orvani.exe, which loads eovrnasi.dll as the host does.
 add_subdirectory(tools/orvani)
 
+# eovrn_wine_prefix_fixture(NAME WINE): the fixture NAME that makes the build's headless
+# wine prefix before the tests that require it and stops its processes after them.
+function(eovrn_wine_prefix_fixture name wine)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DWINE=${wine} -P ${script})
+  set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${name})
+  add_test(NAME ${name}_stop COMMAND ${CMAKE_COMMAND} -DWINE=${wine} -DSTOP=ON -P ${script})
+  set_tests_properties(${name}_stop PROPERTIES FIXTURES_CLEANUP ${name})
+endfunction()
+
 if(EOVRN_WINDOWS_TESTS AND CMAKE_SIZEOF_VOID_P EQUAL 8)
   include(cmake/WindowsTests.cmake)
 elseif(EOVRN_WINDOWS_TESTS)

@@ -10,12 +10,7 @@
 find_program(EOVRN_WINE32 NAMES wine PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 
 enable_testing()
-add_test(NAME wine32_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE32} -P
-                                    ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
-set_tests_properties(wine32_prefix PROPERTIES FIXTURES_SETUP wine32_prefix)
-add_test(NAME wine32_prefix_stop COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE32} -DSTOP=ON -P
-                                         ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
-set_tests_properties(wine32_prefix_stop PROPERTIES FIXTURES_CLEANUP wine32_prefix)
+eovrn_wine_prefix_fixture(wine32_prefix ${EOVRN_WINE32})
 
 # Its output is that of the POSIX build but for the time stamps and the separators of
 # the paths orvani writes.

@@ -180,12 +180,7 @@ set_tests_properties(platform_tests PROPERTIES RUN_SERIAL ON)
 set_tests_properties(orvani_demo mapping_tests PROPERTIES RUN_SERIAL ON)
 
 # Windows open on wine's null display driver: the machines have no X display.
-add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -P
-                                  ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
-set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix)
-add_test(NAME wine_prefix_stop COMMAND ${CMAKE_COMMAND} -DWINE=${EOVRN_WINE} -DSTOP=ON -P
-                                       ${PROJECT_SOURCE_DIR}/cmake/HeadlessWinePrefix.cmake)
-set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine_prefix)
+eovrn_wine_prefix_fixture(wine_prefix ${EOVRN_WINE})
 # The stand-ins registered for COM in the prefix, as `orvani setup` registers them.
 add_test(NAME com_servers COMMAND ${EOVRN_WINE} regsvr32 /s ${CMAKE_BINARY_DIR}/bin/vrnadmin.dll
                                   ${CMAKE_BINARY_DIR}/bin/qdl.dll)
