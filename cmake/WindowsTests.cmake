@@ -124,13 +124,6 @@ set(posix_only_mapping_tests SessionStartTest.MissingMapOrServerEndsTheStartWith
 set(posix_only_project_tests CommandHelpTest.*)
 # Not yet triaged, left out of scripts/test only (scripts/test-windows-full runs them;
 # docs/DEVELOPING.md says what each shows).
-set(untriaged_objects_tests ObjectDeleteTest.FailuresKeepTheObjectAndSayWhatTheLibraryKnows)
-set(untriaged_quendal_tests ChartWorkTest.ProgIdStartReadsTheHandOverFileAndShowsItsWindow)
-set(untriaged_project_tests
-    ProjectLifecycleTest.DeleteRemovesTheVarnelProject ProjectLifecycleTest.FailedDeleteIsReported
-    ProjectLifecycleTest.ImportCutShortIsRepeatedFromWhereItStopped
-    ProjectLifecycleTest.ImportFailuresLeaveWhatTheyMust
-    ProjectLifecycleTest.ImportRenamesAndRegistersTheProject)
 set(untriaged_orvani_tests CommandLine.AStandingYesStillGivesUpOnALockLeftBehind)
 # orvani's tests start orvani.exe hundreds of times, each a wine process that costs
 # seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
