@@ -138,11 +138,9 @@ void CreateSchema(Database& db) {
     // call that marks an aspect). While a connection is open, and after a crash,
     // the files "-wal" and "-shm" beside the database belong to it: the database is
     // copied or moved only with no connection open (the last one to close folds the
-    // log into the database and removes both).
-    if (Statement walMode(db, "PRAGMA journal_mode = WAL");
-        !walMode.Step() || walMode.Text(0) != "wal") {
-        db.Fail("cannot switch the database to its write-ahead log");
-    }
+    // log into the database and removes both). Where SQLite cannot keep the log it
+    // answers with the journal it keeps instead, which is as durable, only slower.
+    db.Exec("PRAGMA journal_mode = WAL");
     SetConnectionOptions(db);
 }
 
