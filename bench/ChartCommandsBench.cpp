@@ -1,9 +1,10 @@
 // ChartCommandsBench.cpp - the chart commands over many circuits, each a whole orvani
 // process as a user starts it from the host: Locate Circuit on a node with N circuits,
 // Update Parameter on that node's chart once they are placed, and Generate DB in the
-// node chart for a DB section with N DB elements. Each command saves the node chart
-// and writes the map once, so its time grows with N; items_per_second (circuits or DB
-// elements a second) stays about the same from one N to the next. Real time, since
+// node chart for a DB section with N DB elements, and the host's import of an export
+// of N circuits into a new project. Each chart command saves the node chart and writes
+// the map once, so its time grows with N; items_per_second (circuits or DB elements a
+// second) stays about the same from one N to the next. Real time, since
 // the work is the child's; the suite is made once per N (not timed) and copied back
 // before every run.
 //
@@ -229,6 +230,31 @@ void BM_GenerateDBInNodeChart(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_GenerateDBInNodeChart)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The host's import of the export of `count` circuits into a new project: each line
+// makes the object in the host's database and copies it back out of the export's help
+// project, so each waits for the disk several times (the host's commit, the copies,
+// the project options, the map).
+void BM_ImportExportedCircuits(benchmark::State& state) {
+    RunFromStart(
+        state,
+        [](BenchSuite& suite, int count) {
+            return suite.Import("C", "Circuit", count) &&
+                   suite.Orvani("--project PLANT export Circuit " +
+                                Quoted(suite.Path() + "/exp")) &&
+                   suite.Orvani("project create PLANT2");
+        },
+        [](const BenchSuite& suite) {
+            return suite.Orvani("--project PLANT2 import " +
+                                Quoted(suite.Path() + "/exp/Circuit.csv"));
+        });
+}
+BENCHMARK(BM_ImportExportedCircuits)
     ->Arg(100)
     ->Arg(300)
     ->Iterations(3)

@@ -82,6 +82,7 @@ BOOL CVRNIMapping::VRNIMapping(const MappingCall& call) {
 }
 
 BOOL CVRNIMapping::Dispatch(const MappingCall& call) {
+    ++m_nCommandsDispatched;
     ReadLogSwitch();
     m_bBatchMode = IsBatchMode();
     Trace("VRNMapping 1: \nConnect : " + call.strConnect + "\nProjectName : " + call.strProject +

@@ -105,8 +105,10 @@ const MapIndex* CVRNIMapping::HeldMapIndex() const {
         m_pMapIndex.reset();
     }
     if (!m_pMapIndex) {
-        if (!m_bMapWalked) {
-            m_bMapWalked = true;
+        if (m_nMapWalks++ == 0) {
+            m_nFirstWalkCommand = m_nCommandsDispatched;
+        }
+        if (m_nMapWalks < 3 && m_nFirstWalkCommand == m_nCommandsDispatched) {
             return nullptr;
         }
         m_pMapIndex = content ? std::make_unique<MapIndex>(*content)

@@ -8,7 +8,7 @@
 
 void CVRNIMapping::ForgetMapIndex() {
     m_pMapIndex.reset();
-    m_bMapWalked = false;
+    m_nMapWalks = 0;
 }
 
 void CVRNIMapping::ReleaseMapLock() {

@@ -569,17 +569,22 @@ private:
     // user gives up waiting. A lock whose holder is gone is offered for taking over.
     BOOL AwaitNoLockFile();
 
-    // The index of m_MapList, made at the second look-up after the list was read or
-    // written; nothing before, and while the list is not the held file: look-ups then
-    // walk the list. A list looked up once, as in a session of one command or after
-    // another client's change, costs less to walk than to index.
+    // The index of m_MapList, made once the list that was read or written is looked
+    // up again by a later command, or a third time by one command; nothing before,
+    // and while the list is not the held file: look-ups then walk the list. A list
+    // looked up once or twice by one command, as in a session of one command, after
+    // another client's change or by a change (whose write drops the index), costs
+    // less to walk than to index.
     const MapIndex* HeldMapIndex() const;
     // The first record of the aspect instance id, or the list's end.
     CMapList::const_iterator FirstRecordOfInstance(LONG lAspInstId) const;
     // The list has become another file's or was written: its index is made again.
     void ForgetMapIndex();
     mutable std::unique_ptr<MapIndex> m_pMapIndex;
-    mutable bool m_bMapWalked = false; // the list has been looked up without an index
+    // The look-ups of the list without an index, and the command of the first of them.
+    mutable int m_nMapWalks = 0;
+    mutable unsigned m_nFirstWalkCommand = 0;
+    unsigned m_nCommandsDispatched = 0; // counts Dispatch calls, to tell commands apart
 
     BOOL LoadSessionMap();
     // The records of the map's content, which is the file `identity`; the list is made

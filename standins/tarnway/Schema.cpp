@@ -109,12 +109,20 @@ int PragmaValue(Database& db, const char* sql) {
     return query.Long(0);
 }
 
+// What every connection sets for itself. A commit waits until the disk holds it
+// (synchronous FULL: in the write-ahead log that is one sync of the log per commit),
+// so a change the host was told is made survives a power loss, whatever SQLite's
+// default for its journal mode was built as.
+void SetConnectionOptions(Database& db) {
+    db.Exec("PRAGMA foreign_keys = ON");
+    db.Exec("PRAGMA synchronous = FULL");
+}
+
 } // namespace
 
 void CreateSchema(Database& db) {
-    Statement tables(db, "SELECT count(*) FROM sqlite_master");
-    tables.Step();
-    if (tables.Long(0) != 0 || PragmaValue(db, "PRAGMA user_version") != 0) {
+    if (Statement tables(db, "SELECT count(*) FROM sqlite_master");
+        !tables.Step() || tables.Long(0) != 0 || PragmaValue(db, "PRAGMA user_version") != 0) {
         throw std::runtime_error("'" + db.Path() +
                                  "' already holds a database; a host database is made "
                                  "only in a new file");
@@ -124,7 +132,16 @@ void CreateSchema(Database& db) {
     db.Exec(("PRAGMA application_id = " + std::to_string(kHostApplicationId)).c_str());
     db.Exec(("PRAGMA user_version = " + std::to_string(kHostSchemaVersion)).c_str());
     transaction.Commit();
-    db.Exec("PRAGMA foreign_keys = ON");
+    // The write-ahead log, kept in the file's header for every later connection: a
+    // commit appends to the log and syncs it once, where the rollback journal syncs
+    // the journal, its folder and the database itself (four syncs for every host
+    // call that marks an aspect). While a connection is open, and after a crash,
+    // the files "-wal" and "-shm" beside the database belong to it: the database is
+    // copied or moved only with no connection open (the last one to close folds the
+    // log into the database and removes both). Where SQLite cannot keep the log it
+    // answers with the journal it keeps instead, which is as durable, only slower.
+    db.Exec("PRAGMA journal_mode = WAL");
+    SetConnectionOptions(db);
 }
 
 void CheckSchema(Database& db) {
@@ -145,7 +162,7 @@ void CheckSchema(Database& db) {
                                  std::to_string(version) + ", this host reads version " +
                                  std::to_string(kHostSchemaVersion));
     }
-    db.Exec("PRAGMA foreign_keys = ON");
+    SetConnectionOptions(db);
 }
 
 } // namespace tarnway

@@ -2,6 +2,11 @@
 // aspect types, aspects and registrations as the simulator sets them up.
 #include "HostFixture.h"
 
+#ifndef _WIN32
+#include "support/ChildProcess.h"
+#endif
+
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -17,6 +22,30 @@ TEST(HostDatabaseFile, CreateRefusesAFileWithADatabaseAndOpenChecksTheSchema) {
     TempPath missing(".db");
     EXPECT_THROW(tarnway::HostDatabase::Open(missing.str()), std::runtime_error);
 }
+
+#ifndef _WIN32
+// A commit outlasts the process that made it: a writer killed with its connection open
+// leaves the database's log beside it, and the next connection reads the change from
+// there. Once the last connection is closed the database file is alone again, so that
+// a suite whose programs have ended can be copied file by file.
+TEST(HostDatabaseFile, ACommitOutlastsItsKilledWriterAndTheLastCloseLeavesTheFileAlone) {
+    namespace fs = std::filesystem;
+    TempPath file(".db");
+    tarnway::HostDatabase::Create(file.str());
+    ChildProcess writer([&] {
+        auto host = tarnway::HostDatabase::Open(file.str());
+        host.AddProject("KEPT");
+        raise(SIGKILL);
+        return 0;
+    });
+    ASSERT_EQ(writer.Wait(), -1);
+    EXPECT_TRUE(fs::exists(file.str() + "-wal"));
+    EXPECT_NO_THROW(tarnway::HostDatabase::Open(file.str()).ProjectId("KEPT"));
+    for (const char* beside : {"-wal", "-shm", "-journal"}) {
+        EXPECT_FALSE(fs::exists(file.str() + beside)) << beside;
+    }
+}
+#endif
 
 using HostAdmin = HostDatabaseTest;
 

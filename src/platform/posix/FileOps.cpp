@@ -5,6 +5,7 @@
 #include "platform/Path.h"
 #include "platform/posix/Descriptor.h"
 #include "platform/posix/FolderListings.h"
+#include "platform/posix/PathStat.h"
 #include "platform/posix/Sharing.h"
 #include "platform/posix/TempFile.h"
 
@@ -45,12 +46,12 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
 
 bool FileExists(std::string_view path) {
     struct stat info {};
-    return stat(HostPath(path).c_str(), &info) == 0;
+    return posix::StatPath(path, info);
 }
 
 std::optional<FileIdentity> GetFileIdentity(std::string_view path) {
     struct stat info {};
-    if (stat(HostPath(path).c_str(), &info) != 0)
+    if (!posix::StatPath(path, info))
         return std::nullopt;
     constexpr std::int64_t kNs = 1000000000;
     return FileIdentity{
@@ -60,7 +61,8 @@ std::optional<FileIdentity> GetFileIdentity(std::string_view path) {
 }
 
 bool DirectoryExists(std::string_view path) {
-    return IsHostFolder(HostPath(path));
+    struct stat info {};
+    return posix::StatPath(path, info) && S_ISDIR(info.st_mode);
 }
 
 bool CreateDirectory(std::string_view path) {

@@ -10,9 +10,11 @@
 #include "platform/Path.h"
 
 #include "platform/HostFiles.h"
+#include "platform/posix/PathStat.h"
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace platform {
@@ -86,8 +88,9 @@ std::optional<std::string> ExistingSpelling(const std::string& folder, const std
 // How many leading components exist as written. A path that exists means that every
 // folder on its way exists as written too, so the look starts at the whole path and
 // steps back only past missing components: a path that exists (the usual case) costs
-// one look instead of one per component.
-std::size_t ComponentsExistingAsWritten(const SplitPath& split) {
+// one look instead of one per component. That look's answer for the whole path goes
+// to `whole` (its st_mode 0 when the whole path does not exist as written).
+std::size_t ComponentsExistingAsWritten(const SplitPath& split, struct stat& whole) {
     std::vector<std::string> prefixes;
     prefixes.reserve(split.components.size());
     std::string host = split.root;
@@ -95,19 +98,22 @@ std::size_t ComponentsExistingAsWritten(const SplitPath& split) {
         host = Join(host, component);
         prefixes.push_back(host);
     }
+    whole = {};
     std::size_t count = prefixes.size();
+    if (count > 0 && lstat(prefixes[count - 1].c_str(), &whole) == 0)
+        return count;
+    whole.st_mode = 0;
     while (count > 0 && !HostEntryExists(prefixes[count - 1]))
         --count;
     return count;
 }
 
-} // namespace
-
-std::string HostPath(std::string_view path) {
+std::string MapPath(std::string_view path, struct stat& whole) {
+    whole = {};
     if (path.empty())
         return {};
     SplitPath split = Split(path);
-    const std::size_t asWritten = ComponentsExistingAsWritten(split);
+    const std::size_t asWritten = ComponentsExistingAsWritten(split, whole);
     std::string host = split.root;
     bool exists = true;
     for (std::size_t i = 0; i < split.components.size(); ++i) {
@@ -124,4 +130,23 @@ std::string HostPath(std::string_view path) {
     return host.empty() ? "." : host;
 }
 
+} // namespace
+
+std::string HostPath(std::string_view path) {
+    struct stat whole {};
+    return MapPath(path, whole);
+}
+
+namespace posix {
+
+bool StatPath(std::string_view path, struct stat& info) {
+    const std::string host = MapPath(path, info);
+    // What the look-up saw of the whole path is what stat would say, but for a link,
+    // which stat follows.
+    if (info.st_mode != 0 && !S_ISLNK(info.st_mode))
+        return true;
+    return !host.empty() && stat(host.c_str(), &info) == 0;
+}
+
+} // namespace posix
 } // namespace platform
