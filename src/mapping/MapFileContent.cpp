@@ -1,18 +1,73 @@
 // MapFileContent.cpp - checking a mapping file's content, and its records as a list.
 #include "mapping/MapFileContent.h"
 
+#include <cstddef>
 #include <memory>
 
+namespace {
+
+// Where the record at `at` ends when all of it is within `bytes` and each of its four
+// strings has a one-byte length prefix, as nearly every record has; 0 for any other
+// record, which the archive then reads with all its checks.
+std::size_t PlainRecordEnd(std::span<const std::uint8_t> bytes, std::size_t at) {
+    constexpr std::size_t kNumbersSize = 12;
+    constexpr std::uint8_t kWidePrefix = 0xFF; // a longer length follows
+    const std::uint8_t* const end = bytes.data() + bytes.size();
+    const std::uint8_t* field = bytes.data() + at;
+    if (end - field < static_cast<std::ptrdiff_t>(kNumbersSize)) {
+        return 0;
+    }
+    field += kNumbersSize;
+    // Each string in turn: its prefix, then its characters, all before the end.
+    const auto skipString = [&] {
+        if (field == end || *field == kWidePrefix || *field >= end - field) {
+            return false;
+        }
+        field += 1 + *field;
+        return true;
+    };
+    if (!skipString() || !skipString() || !skipString() || !skipString()) {
+        return 0;
+    }
+    return static_cast<std::size_t>(field - bytes.data());
+}
+
+MapFileContent::Numbers NumbersOfRecord(const std::uint8_t* record) {
+    const auto number = [&](std::size_t offset) {
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(*platform::ReadLittleEndian({record + offset, 4}, 0, 4)));
+    };
+    return {number(0), number(4), number(8)};
+}
+
+} // namespace
+
+// One pass checks the records and notes where each starts and its numbers. A record
+// the plain reading does not take whole is read by the archive, which refuses what is
+// not in the form as it would anywhere.
 MapFileContent::MapFileContent(std::string mapPath, std::vector<std::uint8_t> bytes)
     : m_strMapPath(std::move(mapPath)), m_bytes(std::move(bytes)) {
-    CArchive ar(m_strMapPath, std::span<const std::uint8_t>(m_bytes));
-    // The count, read again by the archive, which checks it.
-    m_offsets.reserve(platform::ReadLittleEndian(m_bytes, 0, 2).value_or(0));
-    Read(ar, [&](const MapRecordView&, std::size_t offset) {
-        m_offsets.push_back(offset);
-        return true;
-    });
-    ar.ExpectEnd();
+    const std::span<const std::uint8_t> content(m_bytes);
+    CArchive ar(m_strMapPath, content);
+    std::uint16_t count = 0;
+    ar >> count;
+    m_offsets.reserve(count);
+    m_numbers.reserve(count);
+    std::size_t at = ar.Position();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        std::size_t end = PlainRecordEnd(content, at);
+        if (end == 0) {
+            CArchive record(m_strMapPath, content.subspan(at));
+            MapRecordView().Load(record);
+            end = at + record.Position();
+        }
+        m_offsets.push_back(at);
+        m_numbers.push_back(NumbersOfRecord(content.data() + at)); // checked: 12 bytes there
+        at = end;
+    }
+    if (at != content.size()) {
+        throw CArchiveException(CArchiveException::trailingData, m_strMapPath);
+    }
 }
 
 MapRecordView MapFileContent::RecordAt(std::size_t position) const {

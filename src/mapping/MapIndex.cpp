@@ -70,20 +70,17 @@ template <typename IsKey> std::uint32_t MapKeyChains::First(std::uint64_t hash, 
 
 MapIndex::MapIndex(const CMapList& records) {
     m_records.reserve(records.size());
-    m_numbers.reserve(records.size());
+    m_listNumbers.reserve(records.size());
     for (auto it = records.begin(); it != records.end(); ++it) {
         m_records.push_back(it);
-        m_numbers.push_back({(*it)->m_lAspTypeId, (*it)->m_lAspTypeNo, (*it)->m_lAspInstId});
+        m_listNumbers.push_back({(*it)->m_lAspTypeId, (*it)->m_lAspTypeNo, (*it)->m_lAspInstId});
     }
+    m_numbers = m_listNumbers;
     Build();
 }
 
-MapIndex::MapIndex(const MapFileContent& content) : m_content(&content) {
-    m_numbers.reserve(content.Count());
-    for (std::size_t position = 0; position < content.Count(); ++position) {
-        const MapFileContent::Numbers numbers = content.NumbersAt(position);
-        m_numbers.push_back({numbers.typeId, numbers.typeNo, numbers.instId});
-    }
+MapIndex::MapIndex(const MapFileContent& content)
+    : m_content(&content), m_numbers(content.AllNumbers()) {
     Build();
 }
 

@@ -11,11 +11,11 @@
 // record is the first match.
 #pragma once
 
+#include "mapping/MapFileContent.h"
 #include "mapping/MapParam.h"
 
-class MapFileContent;
-
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +52,9 @@ public:
     // Over the records of `content`, which must outlive the index; it has no list
     // positions (At).
     explicit MapIndex(const MapFileContent& content);
+    // It holds a view of its own numbers, which a copy would not own.
+    MapIndex(const MapIndex&) = delete;
+    MapIndex& operator=(const MapIndex&) = delete;
 
     // The content the index was built over; nothing for an index of a list.
     const MapFileContent* Content() const { return m_content; }
@@ -60,11 +63,7 @@ public:
     MapRecordView Record(std::uint32_t position) const;
     // The record's three numbers, kept beside each other so that the index is made
     // and searched without visiting the records themselves.
-    struct Numbers {
-        std::int32_t typeId;
-        std::int32_t typeNo;
-        std::int32_t instId;
-    };
+    using Numbers = MapFileContent::Numbers;
     const Numbers& NumbersOf(std::uint32_t position) const { return m_numbers[position]; }
     // The record's place in the list; only for an index of a list.
     CMapList::const_iterator At(std::uint32_t position) const { return m_records[position]; }
@@ -110,7 +109,8 @@ private:
 
     const MapFileContent* m_content = nullptr;
     std::vector<CMapList::const_iterator> m_records; // an index of a list only
-    std::vector<Numbers> m_numbers;
+    std::vector<Numbers> m_listNumbers;              // an index of a list only
+    std::span<const Numbers> m_numbers;              // the list's, or those the content took
     std::vector<TypeSoFar> m_soFar;
     std::unordered_map<std::int32_t, TypeTotals> m_types; // a project has a handful
     MapKeyChains m_byInstance;

@@ -8,7 +8,9 @@
 #include "mapping/MapFileIO.h"
 #include "mapping/MapRecordList.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace maptest {
 namespace {
@@ -52,6 +54,63 @@ TEST(MapRecordListTest, TheContentIsTheListItStandsFor) {
     EXPECT_EQ(records.Deferred(), nullptr);
     records.pop_front();
     EXPECT_EQ(records.size(), 2u);
+}
+
+// How the archive, reading the records one by one, takes `bytes`: the cause it
+// refuses them for, or nothing when it reads them all.
+std::optional<CArchiveException::Cause> ArchiveRefusal(std::vector<std::uint8_t> bytes) {
+    try {
+        CArchive ar("damaged.map", std::move(bytes));
+        CMapList records;
+        SerializeMapList(ar, records);
+        ar.ExpectEnd();
+        return std::nullopt;
+    } catch (const CArchiveException& e) {
+        return e.GetCause();
+    }
+}
+
+std::optional<CArchiveException::Cause> ContentRefusal(std::vector<std::uint8_t> bytes) {
+    try {
+        MapFileContent("damaged.map", std::move(bytes));
+        return std::nullopt;
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.FileName(), "damaged.map");
+        return e.GetCause();
+    }
+}
+
+// The content is checked in one pass that reads most records without the archive;
+// every way a file can be cut short, run on, or carry a length no writer makes is
+// refused for the same cause as the archive refuses it, and nothing else is.
+TEST(MapRecordListTest, TheContentRefusesWhatTheArchiveRefusesForTheSameCause) {
+    CMapList records = ThreeRecords();
+    records.push_back(std::make_unique<CMapParam>(Record(103, 2, 9, "", "", "", "")));
+    CArchive ar("four.map");
+    SerializeMapList(ar, records);
+    const std::vector<std::uint8_t> whole = ar.Bytes();
+    for (std::size_t size = 0; size <= whole.size(); ++size) {
+        SCOPED_TRACE("cut to " + std::to_string(size));
+        const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(size));
+        EXPECT_EQ(ContentRefusal(cut), ArchiveRefusal(cut));
+    }
+    std::vector<std::uint8_t> longer = whole;
+    longer.push_back(0);
+    EXPECT_EQ(ContentRefusal(longer), CArchiveException::trailingData);
+    // Each byte in turn set to the wide prefix, and to the one-byte length that runs
+    // furthest: prefixes that turn wide, or long, or marked as wide characters.
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (const std::uint8_t value : {std::uint8_t{0xFF}, std::uint8_t{0xFE}}) {
+            SCOPED_TRACE("byte " + std::to_string(at) + " set to " + std::to_string(value));
+            std::vector<std::uint8_t> changed = whole;
+            changed[at] = value;
+            EXPECT_EQ(ContentRefusal(changed), ArchiveRefusal(changed));
+        }
+    }
+    std::vector<std::uint8_t> wideCharacters = {1, 0, 1, 0, 0, 0,    0,    0,   0,
+                                                0, 0, 0, 0, 0, 0xFF, 0xFE, 0xFF};
+    EXPECT_EQ(ContentRefusal(wideCharacters), CArchiveException::badLength);
+    EXPECT_EQ(ArchiveRefusal(wideCharacters), CArchiveException::badLength);
 }
 
 // Each row replaces deferred records another way; none of them may bring the
