@@ -10,17 +10,21 @@ namespace {
 // strings has a one-byte length prefix, as nearly every record has; 0 for any other
 // record, which the archive then reads with all its checks.
 std::size_t PlainRecordEnd(std::span<const std::uint8_t> bytes, std::size_t at) {
-    constexpr std::size_t kNumbersSize = 12;
+    constexpr std::ptrdiff_t kNumbersSize = 12;
     constexpr std::uint8_t kWidePrefix = 0xFF; // a longer length follows
+    // The most a record with one-byte prefixes can take: far enough from the end, no
+    // field of it can pass the end, and only the prefixes are looked at.
+    constexpr std::ptrdiff_t kLongestPlainRecord = kNumbersSize + 4 * (1 + kWidePrefix - 1);
     const std::uint8_t* const end = bytes.data() + bytes.size();
     const std::uint8_t* field = bytes.data() + at;
-    if (end - field < static_cast<std::ptrdiff_t>(kNumbersSize)) {
+    const bool farFromEnd = end - field >= kLongestPlainRecord;
+    if (end - field < kNumbersSize) {
         return 0;
     }
     field += kNumbersSize;
     // Each string in turn: its prefix, then its characters, all before the end.
     const auto skipString = [&] {
-        if (field == end || *field == kWidePrefix || *field >= end - field) {
+        if ((!farFromEnd && (field == end || *field >= end - field)) || *field == kWidePrefix) {
             return false;
         }
         field += 1 + *field;

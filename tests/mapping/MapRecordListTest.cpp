@@ -86,9 +86,16 @@ std::optional<CArchiveException::Cause> ContentRefusal(std::vector<std::uint8_t>
 TEST(MapRecordListTest, TheContentRefusesWhatTheArchiveRefusesForTheSameCause) {
     CMapList records = ThreeRecords();
     records.push_back(std::make_unique<CMapParam>(Record(103, 2, 9, "", "", "", "")));
+    // Longer records, so that most of the file lies further from its end than a record
+    // with one-byte lengths can reach.
+    for (std::int32_t id = 10; id < 14; ++id) {
+        records.push_back(std::make_unique<CMapParam>(
+            Record(103, 2, id, std::string(254, 'c'), std::string(100, 'n'))));
+    }
     CArchive ar("four.map");
     SerializeMapList(ar, records);
     const std::vector<std::uint8_t> whole = ar.Bytes();
+    ASSERT_GT(whole.size(), 1500u);
     for (std::size_t size = 0; size <= whole.size(); ++size) {
         SCOPED_TRACE("cut to " + std::to_string(size));
         const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(size));
