@@ -6,6 +6,7 @@
 #include "mapping/MappingCall.h"
 
 #include <algorithm>
+#include <span>
 
 DispatchLookup::DispatchLookup(LONG aspTypeId, LONG aspInstId) : W(std::make_unique<CMapParam>()) {
     W->m_lAspTypeId = aspTypeId;
@@ -86,8 +87,11 @@ DispatchLookup::Outcome DispatchLookup::Walk(const MapFileContent& content, LONG
     std::optional<Outcome> outcome;
     std::optional<std::size_t> placed;
     MapRecordView record; // its numbers
-    for (std::size_t at = 0; at < content.Count() && !outcome; ++at) {
-        const MapFileContent::Numbers numbers = content.NumbersAt(at);
+    // Taken once: the stores of the walk could otherwise be the content's for all the
+    // compiler knows, and every record would read the numbers' place again.
+    const std::span<const MapFileContent::Numbers> all = content.AllNumbers();
+    for (std::size_t at = 0; at < all.size() && !outcome; ++at) {
+        const MapFileContent::Numbers& numbers = all[at];
         record.m_lAspTypeId = numbers.typeId;
         record.m_lAspTypeNo = numbers.typeNo;
         record.m_lAspInstId = numbers.instId;
