@@ -39,13 +39,18 @@ bool SameRecord(const CMapParam& record, const MapRecordView& view) {
            record.m_strInstanceName == view.m_strInstanceName;
 }
 
-// The content reader over the same bytes: refused as the archive refuses them, or the
-// same records in place, by position and in a walk, and as the list made of them.
-void ExpectSameContent(std::vector<std::uint8_t> bytes, const std::optional<CMapList>& records) {
+// The content reader over the same bytes: refused as the archive refuses them, for
+// the same cause, or the same records in place, by position and in a walk, and as the
+// list made of them.
+void ExpectSameContent(std::vector<std::uint8_t> bytes, const std::optional<CMapList>& records,
+                       std::optional<CArchiveException::Cause> refusal) {
     std::optional<MapFileContent> content;
     try {
         content.emplace("fuzz.map", std::move(bytes));
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
+        if (e.GetCause() != refusal) {
+            std::abort();
+        }
     }
     if (content.has_value() != records.has_value()) {
         std::abort();
@@ -74,11 +79,13 @@ void ExpectSameContent(std::vector<std::uint8_t> bytes, const std::optional<CMap
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::optional<CMapList> read;
+    std::optional<CArchiveException::Cause> refusal;
     try {
         read = Parsed("fuzz.map", {data, data + size});
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
+        refusal = e.GetCause();
     }
-    ExpectSameContent({data, data + size}, read);
+    ExpectSameContent({data, data + size}, read, refusal);
     try {
         CMapList records = Parsed("fuzz.map", {data, data + size});
         // A length prefix may come in a longer form than the writer's: the records,
