@@ -131,16 +131,11 @@ set(untriaged_project_tests
     ProjectLifecycleTest.ImportCutShortIsRepeatedFromWhereItStopped
     ProjectLifecycleTest.ImportFailuresLeaveWhatTheyMust
     ProjectLifecycleTest.ImportRenamesAndRegistersTheProject)
-set(untriaged_orvani_tests CommandLine.AStandingYesStillGivesUpOnALockLeftBehind)
 # orvani's tests start orvani.exe hundreds of times, each a wine process that costs
 # seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
 # so they run in scripts/test-windows-full only; orvani.exe end to end runs in
 # scripts/test as orvani_demo.
 set(full_only_programs orvani_tests)
-set(untriaged_charts_tests
-    CircuitUsageListTest.AFailedListingIsSaidAndTheListGoesOn
-    DropHandlerTest.OnlyTheWindowUnderTheCursorDecidesWhetherItTakesTheDrop
-    GenerateDBTest.BadInputLeavesTheMapAsItWas)
 foreach(folder common entry host mapping project objects export charts varnel quendal orvani)
   eovrn_folder_sources(test_sources_${folder} ${tests}/${folder})
 endforeach()
