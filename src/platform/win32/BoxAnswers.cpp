@@ -148,6 +148,11 @@ void CALLBACK AnswerSetUpBox(HWND box, UINT, UINT_PTR timer, DWORD) {
     EnumChildWindows(box, NoteStaticText, reinterpret_cast<LPARAM>(&request.text));
     request.type = TypeOf(box);
     const int answer = ShowMessageBox(request);
+    // Made with the first box, so that a run that shows none makes no window.
+    if (t_answerer == nullptr) {
+        t_answerer = CreateWindowExA(0, "Static", kAnswererTitle, 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                     nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
     if (ProcessMessageBoxProvider().LastBoxUnanswered()) {
         SetPropA(t_answerer, kUnansweredProperty, reinterpret_cast<HANDLE>(1));
     } else {
@@ -172,8 +177,6 @@ LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
 
 void AnswerBoxesOfThisThread() {
     if (t_hook == nullptr) {
-        t_answerer = CreateWindowExA(0, "Static", kAnswererTitle, 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                     nullptr, GetModuleHandleA(nullptr), nullptr);
         t_hook = SetWindowsHookExA(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
     }
 }
