@@ -122,15 +122,6 @@ set(posix_only_mapping_tests SessionStartTest.MissingMapOrServerEndsTheStartWith
 # The help viewer: on Windows WinHelp starts the system's (winhlp32), whose own boxes
 # no one answers.
 set(posix_only_project_tests CommandHelpTest.*)
-# Not yet triaged, left out of scripts/test only (scripts/test-windows-full runs them;
-# docs/DEVELOPING.md says what each shows).
-set(untriaged_objects_tests ObjectDeleteTest.FailuresKeepTheObjectAndSayWhatTheLibraryKnows)
-set(untriaged_quendal_tests ChartWorkTest.ProgIdStartReadsTheHandOverFileAndShowsItsWindow)
-set(untriaged_project_tests
-    ProjectLifecycleTest.DeleteRemovesTheVarnelProject ProjectLifecycleTest.FailedDeleteIsReported
-    ProjectLifecycleTest.ImportCutShortIsRepeatedFromWhereItStopped
-    ProjectLifecycleTest.ImportFailuresLeaveWhatTheyMust
-    ProjectLifecycleTest.ImportRenamesAndRegistersTheProject)
 # orvani's tests start orvani.exe hundreds of times, each a wine process that costs
 # seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
 # so they run in scripts/test-windows-full only; orvani.exe end to end runs in

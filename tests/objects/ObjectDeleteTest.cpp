@@ -110,9 +110,12 @@ TEST_F(ObjectDeleteTest, FailuresKeepTheObjectAndSayWhatTheLibraryKnows) {
     EXPECT_TRUE(fs::exists(ObjectFile(2, "C1")));
     m_environment.Unset("EOVRN_VARNEL_FAIL");
 
-    // Inserted in N1, whose chart no function-chart tool can open here.
+    // Inserted in N1, whose chart no function-chart tool can open: its version binds the
+    // chart file's moniker, and the file is gone. (Windows binds any chart file that is
+    // there through the file class the tool registered for the whole machine.)
     ASSERT_TRUE(WritePrivateProfileStringA("Specification", "QDLVersion", "5.0/1",
                                            (ObjectFile(1, "N1") / "N1.ini").string().c_str()));
+    ASSERT_TRUE(fs::remove(ObjectFile(1, "N1") / "N1.ODB"));
     m_boxes.ForgetShown();
     EXPECT_EQ(Delete(2, "C1", "N1"), FALSE);
     ASSERT_FALSE(ShownIds().empty());

@@ -319,8 +319,9 @@ TEST_F(ChartWorkTest, ProgIdStartReadsTheHandOverFileAndShowsItsWindow) {
         EXPECT_EQ(open(), 0);
     }
     {
+        // A tool of another release of the same version line.
         QuendalTool tool;
-        ASSERT_TRUE(tool.Create("QDL32.ODB.4.5/"));
+        ASSERT_TRUE(tool.Create("QDL32.ODB.4.5/0"));
         EXPECT_EQ(tool.Code(), quendal::wrongVersion);
         EXPECT_NE(tool.Reason().find("4.5/1"), std::string::npos);
         EXPECT_EQ(open(), 0);

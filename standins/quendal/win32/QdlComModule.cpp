@@ -1,8 +1,9 @@
 // QdlComModule.cpp - the Quendal server module's classes on Windows: the chart
 // files' class "QDL32.ODB", which the file type .ODB names, so that a chart file's
 // moniker binds the tool; and the tool by prog id "QDL32.ODB.<version>" for the
-// versions that start by prog id (4.4 and 4.5), which the registry lists one by one
-// where the POSIX registration file has a pattern.
+// versions that start by prog id, which the registry lists one by one where the POSIX
+// registration file has a pattern: the releases 0 to 9 of 4.4 and of 4.5 ("4.4/0" to
+// "4.5/9"), as installations of each of them would have registered.
 #include "../../win32/ComModule.h"
 
 #include <string>
@@ -20,10 +21,12 @@ const platform::win32::ServerModule& ServedModule() {
         platform::win32::ServerModule served;
         served.classes.push_back({ClassIdAt(kBase, 0), "QDL32.ODB", "Quendal chart (stand-in)"});
         unsigned char index = 1;
-        for (const char* version : {"4.4/0", "4.4/1", "4.5/0", "4.5/3"}) {
-            served.classes.push_back({ClassIdAt(kBase, index++),
-                                      std::string("QDL32.ODB.") + version,
-                                      std::string("Quendal ") + version + " (stand-in)"});
+        for (const char* line : {"4.4/", "4.5/"}) {
+            for (char release = '0'; release <= '9'; ++release) {
+                const std::string version = line + std::string(1, release);
+                served.classes.push_back({ClassIdAt(kBase, index++), "QDL32.ODB." + version,
+                                          "Quendal " + version + " (stand-in)"});
+            }
         }
         served.make = [](const std::string& progId) { return QuendalCreateTool(progId.c_str()); };
         served.fileType = ".ODB";
