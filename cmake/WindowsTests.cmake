@@ -122,6 +122,8 @@ set(posix_only_mapping_tests SessionStartTest.MissingMapOrServerEndsTheStartWith
 # The help viewer: on Windows WinHelp starts the system's (winhlp32), whose own boxes
 # no one answers.
 set(posix_only_project_tests CommandHelpTest.*)
+# The same through orvani: the script's last call opens the help at a view's context.
+set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall)
 # orvani's tests start orvani.exe hundreds of times, each a wine process that costs
 # seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
 # so they run in scripts/test-windows-full only; orvani.exe end to end runs in
