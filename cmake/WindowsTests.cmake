@@ -122,18 +122,13 @@ set(posix_only_mapping_tests SessionStartTest.MissingMapOrServerEndsTheStartWith
 # The help viewer: on Windows WinHelp starts the system's (winhlp32), whose own boxes
 # no one answers.
 set(posix_only_project_tests CommandHelpTest.*)
-# Not yet triaged, left out of scripts/test only (scripts/test-windows-full runs them;
-# docs/DEVELOPING.md says what each shows).
-set(untriaged_orvani_tests CommandLine.AStandingYesStillGivesUpOnALockLeftBehind)
+# The same through orvani: the script's last call opens the help at a view's context.
+set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall)
 # orvani's tests start orvani.exe hundreds of times, each a wine process that costs
 # seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
 # so they run in scripts/test-windows-full only; orvani.exe end to end runs in
 # scripts/test as orvani_demo.
 set(full_only_programs orvani_tests)
-set(untriaged_charts_tests
-    CircuitUsageListTest.AFailedListingIsSaidAndTheListGoesOn
-    DropHandlerTest.OnlyTheWindowUnderTheCursorDecidesWhetherItTakesTheDrop
-    GenerateDBTest.BadInputLeavesTheMapAsItWas)
 foreach(folder common entry host mapping project objects export charts varnel quendal orvani)
   eovrn_folder_sources(test_sources_${folder} ${tests}/${folder})
 endforeach()

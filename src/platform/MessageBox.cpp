@@ -33,15 +33,15 @@ std::unique_ptr<MessageBoxProvider>& CurrentProvider() {
     return provider;
 }
 
-MessageBoxProvider& Provider() {
+} // namespace
+
+MessageBoxProvider& ProcessMessageBoxProvider() {
     auto& provider = CurrentProvider();
     if (!provider) {
         provider = MakeProviderFromEnvironment();
     }
     return *provider;
 }
-
-} // namespace
 
 std::vector<int> Buttons(UINT type) {
     switch (type & MB_TYPEMASK) {
@@ -100,17 +100,13 @@ std::unique_ptr<MessageBoxProvider> SetMessageBoxProvider(std::unique_ptr<Messag
     return previous;
 }
 
-bool LastBoxUnanswered() {
-    return Provider().LastBoxUnanswered();
-}
-
 void ReportHelpRequest(const std::string& helpFile, unsigned long context) {
     std::fprintf(stderr, "[help] %s, context %lu\n", Cp1252ToUtf8(helpFile).c_str(), context);
     AppendTranscript({{"help", Cp1252ToUtf8(helpFile)}, {"context", context}});
 }
 
 int ShowMessageBox(const MessageBoxRequest& box) {
-    const int answer = Provider().Answer(box);
+    const int answer = ProcessMessageBoxProvider().Answer(box);
     AppendTranscript({{"title", Cp1252ToUtf8(box.title)},
                       {"text", Cp1252ToUtf8(box.text)},
                       {"type", box.type},

@@ -88,6 +88,9 @@ namespace platform {
 // read (title, text, buttons, default button), passed to ShowMessageBox, and closed
 // with the button the provider chose. The type a box shows to the provider has its
 // buttons and default button, not its icon, which the dialog does not tell.
+// LastBoxUnanswered there says what the answering provider said of the last box of
+// the calling thread, whichever module of the process answers it (orvani.exe answers
+// eovrnasi.dll's); a thread without an answerer has its boxes answered by a person.
 void AnswerBoxesOfThisThread();
 } // namespace platform
 #else

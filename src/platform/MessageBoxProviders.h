@@ -9,4 +9,8 @@ namespace platform {
 // otherwise, with the answers of EOVRN_UI_ANSWERS.
 std::unique_ptr<MessageBoxProvider> MakeProviderFromEnvironment();
 
+// The provider of this process (this module's, on Windows), made from the environment
+// when none was set.
+MessageBoxProvider& ProcessMessageBoxProvider();
+
 } // namespace platform

@@ -1,5 +1,7 @@
-// BoxAnswers.cpp - the thread's message boxes answered by the provider.
+// BoxAnswers.cpp - the thread's message boxes answered by the provider, and whether
+// the last of them was answered by a person.
 #include "platform/MessageBox.h"
+#include "platform/MessageBoxProviders.h"
 
 #include <array>
 #include <cstring>
@@ -15,10 +17,24 @@ std::string BoxWindowText(HWND window) {
     return std::string(text.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
-bool IsBoxDialog(HWND window) {
+// A message box is a dialog that user32 runs itself: other dialogs (a file dialog, a
+// program's own) have the same window class but their procedure in another module, and
+// are not boxes to answer.
+bool IsMessageBox(HWND window) {
     std::array<char, 16> name{};
     GetClassNameA(window, name.data(), static_cast<int>(name.size()));
-    return std::strcmp(name.data(), "#32770") == 0;
+    if (std::strcmp(name.data(), "#32770") != 0) {
+        return false;
+    }
+    // Asked in the dialog's own character set, the procedure is its address, not a
+    // translating stand-in.
+    const LONG_PTR procedure = IsWindowUnicode(window) ? GetWindowLongPtrW(window, DWLP_DLGPROC)
+                                                       : GetWindowLongPtrA(window, DWLP_DLGPROC);
+    HMODULE owner = nullptr;
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                  GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<const char*>(procedure), &owner) &&
+           owner == GetModuleHandleA("user32.dll");
 }
 
 // The box's text: its longest static text (the other static holds the icon).
@@ -104,6 +120,25 @@ UINT TypeOf(HWND box) {
 thread_local HHOOK t_hook = nullptr;
 constexpr UINT_PTR kAnswerTimer = 0xE0B0;
 
+// The boxes a module shows may be answered by another module of the process, with a
+// copy of this layer of its own (orvani.exe answers the boxes of eovrnasi.dll), whose
+// provider is the one that knows whether a person chose the answer. So the answerer
+// keeps that on a message-only window of its thread, which every module finds.
+constexpr char kAnswererTitle[] = "EovrnBoxAnswerer";
+constexpr char kUnansweredProperty[] = "EovrnLastBoxUnanswered";
+thread_local HWND t_answerer = nullptr;
+
+HWND AnswererOfThisThread() {
+    const DWORD thread = GetCurrentThreadId();
+    for (HWND window = nullptr;
+         (window = FindWindowExA(HWND_MESSAGE, window, "Static", kAnswererTitle)) != nullptr;) {
+        if (GetWindowThreadProcessId(window, nullptr) == thread) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 // The box, once its dialog is set up: the box activates while it sets its buttons up
 // (its focus goes to the default button), so it is read when its thread next waits.
 void CALLBACK AnswerSetUpBox(HWND box, UINT, UINT_PTR timer, DWORD) {
@@ -113,6 +148,16 @@ void CALLBACK AnswerSetUpBox(HWND box, UINT, UINT_PTR timer, DWORD) {
     EnumChildWindows(box, NoteStaticText, reinterpret_cast<LPARAM>(&request.text));
     request.type = TypeOf(box);
     const int answer = ShowMessageBox(request);
+    // Made with the first box, so that a run that shows none makes no window.
+    if (t_answerer == nullptr) {
+        t_answerer = CreateWindowExA(0, "Static", kAnswererTitle, 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                     nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
+    if (ProcessMessageBoxProvider().LastBoxUnanswered()) {
+        SetPropA(t_answerer, kUnansweredProperty, reinterpret_cast<HANDLE>(1));
+    } else {
+        RemovePropA(t_answerer, kUnansweredProperty);
+    }
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
 }
@@ -120,7 +165,7 @@ void CALLBACK AnswerSetUpBox(HWND box, UINT, UINT_PTR timer, DWORD) {
 LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         const HWND box = reinterpret_cast<HWND>(wParam);
-        if (IsBoxDialog(box) && GetPropA(box, "EovrnAnswered") == nullptr) {
+        if (IsMessageBox(box) && GetPropA(box, "EovrnAnswered") == nullptr) {
             SetPropA(box, "EovrnAnswered", reinterpret_cast<HANDLE>(1));
             SetTimer(box, kAnswerTimer, USER_TIMER_MINIMUM, AnswerSetUpBox);
         }
@@ -134,6 +179,12 @@ void AnswerBoxesOfThisThread() {
     if (t_hook == nullptr) {
         t_hook = SetWindowsHookExA(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
     }
+}
+
+// A box of this thread that no answerer closed was answered by a person.
+bool LastBoxUnanswered() {
+    const HWND answerer = AnswererOfThisThread();
+    return answerer != nullptr && GetPropA(answerer, kUnansweredProperty) != nullptr;
 }
 
 } // namespace platform
