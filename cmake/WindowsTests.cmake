@@ -128,7 +128,7 @@ set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall
 # Not yet triaged: cases of orvani's own tests that fail under wine64 (the programs
 # run in scripts/test-windows-full only, see below; docs/DEVELOPING.md lists them).
 set(untriaged_orvani_tests
-    CommandLine.VersionNamesTheBuildAndTheLibrary CommandLine.ExitCodesTellWhatWentWrong
+    CommandLine.VersionNamesTheBuildAndTheLibrary
     CommandLine.TheCurrentProjectIsNamedListedAndChosen
     CommandLine.ListingsAreTablesForPeopleAndJsonForPrograms
     DragDropCommands.ThreeCircuitsDroppedAtOneProgramItemFollowEachOther
