@@ -128,9 +128,6 @@ set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall
 # Not yet triaged: cases of orvani's own tests that fail under wine64 (the programs
 # run in scripts/test-windows-full only, see below; docs/DEVELOPING.md lists them).
 set(untriaged_orvani_tests
-    CommandLine.VersionNamesTheBuildAndTheLibrary
-    CommandLine.TheCurrentProjectIsNamedListedAndChosen
-    CommandLine.ListingsAreTablesForPeopleAndJsonForPrograms
     DragDropCommands.ThreeCircuitsDroppedAtOneProgramItemFollowEachOther
     ExportCommands.ExportedObjectsArriveInAnotherSuiteWithTheirFilesAndAttributes
     ExportCommands.ExportingTwiceIntoOneFolderLosesNothing
