@@ -129,8 +129,6 @@ set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall
 # run in scripts/test-windows-full only, see below; docs/DEVELOPING.md lists them).
 set(untriaged_orvani_tests
     DragDropCommands.ThreeCircuitsDroppedAtOneProgramItemFollowEachOther
-    ExportCommands.ExportedObjectsArriveInAnotherSuiteWithTheirFilesAndAttributes
-    ExportCommands.ExportingTwiceIntoOneFolderLosesNothing
     ExportCommands.ProjectImportRenamesTheArrivedProject
     OrvaniTest.TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings
     ViewCommands.TheCircuitUsageListIsWrittenAndShownInTheVarnelEditor)
