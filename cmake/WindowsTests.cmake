@@ -129,7 +129,6 @@ set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall
 # run in scripts/test-windows-full only, see below; docs/DEVELOPING.md lists them).
 set(untriaged_orvani_tests
     DragDropCommands.ThreeCircuitsDroppedAtOneProgramItemFollowEachOther
-    ExportCommands.ProjectImportRenamesTheArrivedProject
     OrvaniTest.TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings
     ViewCommands.TheCircuitUsageListIsWrittenAndShownInTheVarnelEditor)
 # orvani's tests start orvani.exe hundreds of times, each a wine process that costs
