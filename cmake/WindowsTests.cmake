@@ -128,15 +128,8 @@ set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall
 # Not yet triaged: cases of orvani's own tests that fail under wine64 (the programs
 # run in scripts/test-windows-full only, see below; docs/DEVELOPING.md lists them).
 set(untriaged_orvani_tests
-    CommandLine.VersionNamesTheBuildAndTheLibrary CommandLine.ExitCodesTellWhatWentWrong
-    CommandLine.TheCurrentProjectIsNamedListedAndChosen
-    CommandLine.ListingsAreTablesForPeopleAndJsonForPrograms
     DragDropCommands.ThreeCircuitsDroppedAtOneProgramItemFollowEachOther
-    ExportCommands.ExportedObjectsArriveInAnotherSuiteWithTheirFilesAndAttributes
-    ExportCommands.ExportingTwiceIntoOneFolderLosesNothing
-    ExportCommands.ProjectImportRenamesTheArrivedProject
-    OrvaniTest.TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings
-    ViewCommands.TheCircuitUsageListIsWrittenAndShownInTheVarnelEditor)
+    OrvaniTest.TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings)
 # orvani's tests start orvani.exe hundreds of times, each a wine process that costs
 # seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
 # so they run in scripts/test-windows-full only; orvani.exe end to end runs in

@@ -21,11 +21,14 @@ namespace platform {
 
 std::optional<std::string> Environment(std::string_view name);
 void SetEnvironment(std::string_view name, std::string_view value);
-// The separator a program puts between a path's components: a backslash on Windows.
+// The separator a program puts between a path's components: a backslash on Windows;
+// and every character that separates them in a path given to it: '/' too there.
 #ifdef _WIN32
 inline constexpr const char* kPathSeparator = "\\";
+inline constexpr const char* kPathSeparators = "\\/";
 #else
 inline constexpr const char* kPathSeparator = "/";
+inline constexpr const char* kPathSeparators = "/";
 #endif
 // Whether a path starts from a root rather than from the current folder: "/" here; on
 // Windows a drive ("C:\\", "C:/"), a share ("\\\\server") or the current drive's root.

@@ -94,10 +94,15 @@ TEST_F(CommandLine, AMistakeIsAUsageErrorThatNamesItAndWhatWasMeant) {
 }
 
 TEST_F(CommandLine, VersionNamesTheBuildAndTheLibrary) {
+#ifdef _WIN32
+    const std::string library = "\\eovrnasi.dll";
+#else
+    const std::string library = "/libeovrnasi.so";
+#endif
     const auto run = Orvani({"--version"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("orvani 4.1.0 (Varnel 4.1/0), built ", 0), 0u) << run.out;
-    EXPECT_TRUE(Holds(run.out, "libeovrnasi.so: 4.1.0.1000, FileVersion \"4.1/0\"")) << run.out;
+    EXPECT_TRUE(Holds(run.out, library + ": 4.1.0.1000, FileVersion \"4.1/0\"")) << run.out;
 }
 
 TEST_F(CommandLine, SuiteAndProjectMayFollowTheCommand) {
@@ -203,9 +208,9 @@ TEST_F(CommandLine, TheCurrentProjectIsNamedListedAndChosen) {
     const auto created = Orvani({"project", "create", "PLANT2"});
     EXPECT_EQ(LinesOf(created.err).at(0), "project PLANT2 in " + suite);
     EXPECT_TRUE(Holds(created.err, "current project: PLANT2"));
-    EXPECT_EQ(Orvani({"project", "list"}).out, "CURRENT\tNAME\tFOLDER\n\tPLANT\t" + suite +
-                                                   "/projects/PLANT\n*\tPLANT2\t" + suite +
-                                                   "/projects/PLANT2\n");
+    EXPECT_EQ(Orvani({"project", "list"}).out,
+              "CURRENT\tNAME\tFOLDER\n\tPLANT\t" + OrvaniPath(suite, {"projects", "PLANT"}) +
+                  "\n*\tPLANT2\t" + OrvaniPath(suite, {"projects", "PLANT2"}) + "\n");
     // Names as the host matches them: without regard to case.
     EXPECT_EQ(Orvani({"project", "use", "plant"}).out, "current project: PLANT in " + suite + "\n");
     EXPECT_EQ(Current(), "PLANT");
@@ -272,7 +277,7 @@ TEST_F(CommandLine, ListingsAreTablesForPeopleAndJsonForPrograms) {
               (nlohmann::json{{"name", "LEVEL"}, {"value", "5"}}));
     const auto projects = nlohmann::json::parse(Orvani({"project", "list", "--json"}).out);
     EXPECT_EQ(projects["current"], "PLANT");
-    EXPECT_EQ(projects["projects"][0]["folder"], suite + "/projects/PLANT");
+    EXPECT_EQ(projects["projects"][0]["folder"], OrvaniPath(suite, {"projects", "PLANT"}));
     const auto objects = nlohmann::json::parse(Orvani({"host", "objects", "--json"}).out);
     EXPECT_EQ(objects["objects"][1]["name"], "TANK");
     EXPECT_EQ(objects["objects"][1]["id"], 2);

@@ -17,14 +17,15 @@ namespace fs = std::filesystem;
 
 using Files = std::map<std::string, std::string>; // relative path -> content
 
-// Every file below `folder` whose path from there starts with `prefix`.
+// Every file below `folder` whose path from there ('/' between its names, as on every
+// system) starts with `prefix`.
 Files FilesBelow(const fs::path& folder, const std::string& prefix) {
     Files files;
     if (!fs::exists(folder)) {
         return files;
     }
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string relative = fs::relative(entry.path(), folder).string();
+        const std::string relative = fs::relative(entry.path(), folder).generic_string();
         if (entry.is_regular_file() && relative.rfind(prefix, 0) == 0) {
             files[relative] = ReadText(entry.path().string());
         }

@@ -197,10 +197,10 @@ TEST_F(ViewCommands, TheCircuitUsageListIsWrittenAndShownInTheVarnelEditor) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("EOVRNOpen (CIRCUIT_USAGE_LIST): TRUE\n"
                            "circuit usage list shown in the Varnel editor: " +
-                           suite +
-                           "/projects\\PLANT\\CiStatus.txt\n"
+                           OrvaniPath(suite, {"projects"}) +
+                           "\\PLANT\\CiStatus.txt\n"
                            "  on this machine: " +
-                           list + "\n"),
+                           OrvaniPath(suite, {"projects", "PLANT", "CiStatus.txt"}) + "\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(ReadText(list).find("\nCircuitFileNAme:        " + circuit[2] + "\n"),

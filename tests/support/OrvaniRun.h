@@ -1,16 +1,27 @@
 // OrvaniRun.h - running the host simulator as a person would, for tests.
 #pragma once
 
+#include "platform/Environment.h"
 #include "support/OrvaniProcess.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A path below `folder` as orvani writes it: each name joined with the system's
+// separator (a backslash on Windows), `folder` as it was given.
+inline std::string OrvaniPath(std::string folder, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        (folder += platform::kPathSeparator) += name;
+    }
+    return folder;
+}
 
 // The boxes a transcript file recorded, one JSON object each.
 inline std::vector<nlohmann::json> TranscriptLines(const std::string& path) {

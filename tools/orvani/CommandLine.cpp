@@ -259,6 +259,10 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
                  "keeps the host's data and calls the library's exports as the host Orvani does",
                  "orvani"};
     app.require_subcommand(1);
+    // Options are --name on every system: a word that starts with '/' is a path (the
+    // current drive's root on Windows), as orvani's paths are, never a /name option.
+    // Subcommands take this from their parent when they are made.
+    app.allow_windows_style_options(false);
     // --suite, --project and --yes also after the command's name.
     app.fallthrough();
     app.footer(std::string(kTopFooter) + "\n" + kExitCodeHelp);

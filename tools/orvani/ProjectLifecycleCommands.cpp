@@ -5,6 +5,7 @@
 #include "HostCaller.h"
 #include "HostProject.h"
 #include "Suite.h"
+#include "platform/Environment.h"
 #include "platform/File.h"
 
 #include <CLI/CLI.hpp>
@@ -69,9 +70,10 @@ int DeleteProject(const CommandContext& context, const std::string& given) {
 // files inside still carry the old one until EOVRNProjectImport renames them.
 int ImportProject(const CommandContext& context, const std::string& source,
                   const std::string& newName) {
-    const std::size_t cut = source.find_last_not_of('/');
+    const std::size_t cut = source.find_last_not_of(platform::kPathSeparators);
     const std::string trimmed = source.substr(0, cut == std::string::npos ? 0 : cut + 1);
-    const std::string oldName = trimmed.substr(trimmed.find_last_of('/') + 1);
+    const std::string oldName =
+        trimmed.substr(trimmed.find_last_of(platform::kPathSeparators) + 1);
     const std::string name = newName.empty() ? oldName : newName;
     CheckProjectName(oldName);
     CheckProjectName(name);
