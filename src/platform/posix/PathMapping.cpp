@@ -98,11 +98,14 @@ std::size_t ComponentsExistingAsWritten(const SplitPath& split, struct stat& who
         host = Join(host, component);
         prefixes.push_back(host);
     }
-    whole = {};
     std::size_t count = prefixes.size();
-    if (count > 0 && lstat(prefixes[count - 1].c_str(), &whole) == 0)
+    if (count == 0)
+        return 0;
+    if (lstat(prefixes[count - 1].c_str(), &whole) == 0)
         return count;
     whole.st_mode = 0;
+    // The whole path was just seen missing: the steps back start before it.
+    --count;
     while (count > 0 && !HostEntryExists(prefixes[count - 1]))
         --count;
     return count;
