@@ -34,7 +34,6 @@ endforeach()
 # cases), in the build's wine prefix. Its test cases named in posix_only_NAME are left
 # out everywhere, those in untriaged_NAME out of scripts/test (label wine_ci) only:
 # scripts/test-windows-full (label wine_full) runs the program a second time with them.
-# A program in full_only_programs runs in scripts/test-windows-full only.
 set(windows_tests)
 set(windows_programs)
 function(eovrn_gtest_filter variable)
@@ -65,9 +64,6 @@ function(eovrn_add_windows_tests name sources)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${EOVRN_WINE})
   eovrn_gtest_filter(ci_filter ${posix_only_${name}} ${untriaged_${name}})
   set(labels wine_ci wine_full)
-  if(name IN_LIST full_only_programs)
-    set(labels wine_full)
-  endif()
   if(untriaged_${name})
     list(REMOVE_ITEM labels wine_full)
     eovrn_gtest_filter(full_filter ${posix_only_${name}})
@@ -130,11 +126,6 @@ set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall
 set(untriaged_orvani_tests
     DragDropCommands.ThreeCircuitsDroppedAtOneProgramItemFollowEachOther
     OrvaniTest.TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings)
-# orvani's tests start orvani.exe hundreds of times, each a wine process that costs
-# seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
-# so they run in scripts/test-windows-full only; orvani.exe end to end runs in
-# scripts/test as orvani_demo.
-set(full_only_programs orvani_tests)
 foreach(folder common entry host mapping project objects export charts varnel quendal orvani)
   eovrn_folder_sources(test_sources_${folder} ${tests}/${folder})
 endforeach()
@@ -163,26 +154,35 @@ set_tests_properties(orvani_demo PROPERTIES TIMEOUT 300 FAIL_REGULAR_EXPRESSION
                      "Failed to start|cannot open|exports no|errors detected: [1-9]|orvani: ")
 list(APPEND windows_tests orvani_demo)
 set_tests_properties(orvani_demo PROPERTIES LABELS "wine_ci;wine_full")
-# Tests that look for windows at points of the screen see every program's on the
-# prefix's one desktop, boxes included: they run alone.
-set_tests_properties(platform_tests PROPERTIES RUN_SERIAL ON)
-# A session refuses to start while a window of Varnel is open, as another program's
-# Varnel box or window is on the one desktop: orvani's runs go alone too, and so do
-# the session start's tests, which open and close a Varnel window of their own and
-# start a session after it closed (one failed in a clean CI run while another
-# program's Varnel window stood on the desktop).
-set_tests_properties(orvani_demo mapping_tests PROPERTIES RUN_SERIAL ON)
-
-# Windows open on wine's null display driver: the machines have no X display.
-eovrn_wine_prefix_fixture(wine_prefix ${EOVRN_WINE})
-# The stand-ins registered for COM in the prefix, as `orvani setup` registers them.
-add_test(NAME com_servers COMMAND ${EOVRN_WINE} regsvr32 /s ${CMAKE_BINARY_DIR}/bin/vrnadmin.dll
-                                  ${CMAKE_BINARY_DIR}/bin/qdl.dll)
-set_tests_properties(com_servers PROPERTIES FIXTURES_SETUP com_servers FIXTURES_REQUIRED wine_prefix)
-set_tests_properties(${windows_tests} PROPERTIES FIXTURES_REQUIRED "wine_prefix;com_servers")
-# A wine prefix of the build's own; no offers to install .NET or a browser engine, and
-# none of wine's own messages in the test output. The programs find the build's folder
-# in EOVRN_BIN_DIR, as on POSIX, through wine's drive Z: (the root of the file system).
-set_tests_properties(
-  ${windows_tests} wine_prefix wine_prefix_stop com_servers PROPERTIES ENVIRONMENT
-  "WINEPREFIX=${CMAKE_BINARY_DIR}/wine;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;EOVRN_UI=script;EOVRN_BIN_DIR=Z:${CMAKE_BINARY_DIR}/bin")
+# Every program's windows and boxes stand on its wine prefix's one desktop: tests that
+# look for windows at points of the screen saw another program's, and a session does
+# not start while a Varnel window (another program's Varnel box) is open. The programs
+# of one prefix therefore run one at a time (a resource lock). orvani's own tests start
+# orvani.exe hundreds of times, each a wine process (about 0.15 s of CPU): they have a
+# prefix of their own, with its own wine server and desktop, and run beside the others
+# (ctest -j 2), on the core the one-at-a-time programs leave idle.
+# eovrn_wine_test_prefix(NAME FOLDER TESTS...): the wine prefix FOLDER, made by the
+# fixture NAME with wine's null display driver (the machines have no X display), with the stand-ins registered for COM in it as `orvani setup`
+# registers them (fixture NAME_com_servers), for TESTS, which run in it one at a time.
+# No offers to install .NET or a browser engine, and none of wine's own messages in the
+# test output. The programs find the build's folder in EOVRN_BIN_DIR, as on POSIX,
+# through wine's drive Z: (the root of the file system).
+function(eovrn_wine_test_prefix name folder)
+  eovrn_wine_prefix_fixture(${name} ${EOVRN_WINE})
+  add_test(NAME ${name}_com_servers COMMAND ${EOVRN_WINE} regsvr32 /s
+                                            ${CMAKE_BINARY_DIR}/bin/vrnadmin.dll ${CMAKE_BINARY_DIR}/bin/qdl.dll)
+  set_tests_properties(${name}_com_servers PROPERTIES FIXTURES_SETUP ${name}_com_servers
+                                                      FIXTURES_REQUIRED ${name})
+  set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED "${name};${name}_com_servers"
+                                          RESOURCE_LOCK ${name})
+  set_tests_properties(
+    ${ARGN} ${name} ${name}_stop ${name}_com_servers PROPERTIES ENVIRONMENT
+    "WINEPREFIX=${folder};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;EOVRN_UI=script;EOVRN_BIN_DIR=Z:${CMAKE_BINARY_DIR}/bin")
+endfunction()
+set(orvani_prefix_tests ${windows_tests})
+list(FILTER orvani_prefix_tests INCLUDE REGEX "^orvani_tests")
+list(REMOVE_ITEM windows_tests ${orvani_prefix_tests})
+eovrn_wine_test_prefix(wine_prefix ${CMAKE_BINARY_DIR}/wine ${windows_tests})
+eovrn_wine_test_prefix(orvani_prefix ${CMAKE_BINARY_DIR}/wine-orvani ${orvani_prefix_tests})
+# orvani's tests took 282 s alone on a 2-core machine, longer beside builds.
+set_tests_properties(${orvani_prefix_tests} PROPERTIES TIMEOUT 1800)
