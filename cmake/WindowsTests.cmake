@@ -121,8 +121,8 @@ set(posix_only_project_tests CommandHelpTest.*)
 # The same through orvani: the script's last call opens the help at a view's context.
 # The README's commands are a POSIX shell's (build/bin/orvani, /tmp, symbolic links).
 set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall Readme.*)
-# Not yet triaged: cases of orvani's own tests that fail under wine64 (the programs
-# run in scripts/test-windows-full only, see below; docs/DEVELOPING.md lists them).
+# Not yet triaged: cases of orvani's own tests that fail under wine64
+# (docs/DEVELOPING.md lists them).
 set(untriaged_orvani_tests
     DragDropCommands.ThreeCircuitsDroppedAtOneProgramItemFollowEachOther
     OrvaniTest.TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings)
