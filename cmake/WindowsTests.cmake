@@ -34,6 +34,9 @@ endforeach()
 # cases), in the build's wine prefix. Its test cases named in posix_only_NAME are left
 # out everywhere, those in untriaged_NAME out of scripts/test (label wine_ci) only:
 # scripts/test-windows-full (label wine_full) runs the program a second time with them.
+# A program given shards_NAME runs as that many tests NAME_0, NAME_1, ..., each a share
+# of its cases (GoogleTest's sharding), which can run side by side in wine prefixes of
+# their own.
 set(windows_tests)
 set(windows_programs)
 function(eovrn_gtest_filter variable)
@@ -50,7 +53,7 @@ function(eovrn_add_windows_tests name sources)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} nlohmann_json::nlohmann_json GTest::gtest
                                         GTest::gtest_main)
-  # classes.ini is not read on Windows: the fixture com_servers registers the stand-ins.
+  # classes.ini is not read on Windows: a prefix's fixture registers the stand-ins.
   # The library's objects come with its version resource, as in the DLL.
   if(NOT name MATCHES "^(platform|tarnway)_tests$")
     target_sources(${name} PRIVATE ${tests}/support/win32/ClassRegistration.cpp
@@ -71,11 +74,21 @@ function(eovrn_add_windows_tests name sources)
     set_tests_properties(${name}_untriaged PROPERTIES TIMEOUT 1800 LABELS wine_full)
     list(APPEND windows_tests ${name}_untriaged)
   endif()
-  if(labels)
+  if(shards_${name})
+    set(ci_tests)
+    math(EXPR last_shard "${shards_${name}} - 1")
+    foreach(shard RANGE ${last_shard})
+      add_test(NAME ${name}_${shard} COMMAND ${name} ${ci_filter})
+      set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
+                           "GTEST_TOTAL_SHARDS=${shards_${name}};GTEST_SHARD_INDEX=${shard}")
+      list(APPEND ci_tests ${name}_${shard})
+    endforeach()
+  else()
     add_test(NAME ${name} COMMAND ${name} ${ci_filter})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS "${labels}")
-    list(APPEND windows_tests ${name})
+    set(ci_tests ${name})
   endif()
+  set_tests_properties(${ci_tests} PROPERTIES TIMEOUT 600 LABELS "${labels}")
+  list(APPEND windows_tests ${ci_tests})
   set(windows_tests ${windows_tests} PARENT_SCOPE)
   set(windows_programs ${windows_programs} ${name} PARENT_SCOPE)
 endfunction()
@@ -138,6 +151,8 @@ foreach(folder common entry host mapping project objects export charts varnel)
   eovrn_add_windows_tests(${folder}_tests "${sources}" ${library})
 endforeach()
 eovrn_add_windows_tests(quendal_tests "${test_sources_quendal}" ${library} qdlchart)
+# orvani's own tests in two shards, each in a prefix of its own (below).
+set(shards_orvani_tests 2)
 eovrn_add_windows_tests(orvani_tests "${test_sources_orvani}" eovrn_platform tw
                         orvani_project_check)
 foreach(program ${windows_programs})
@@ -158,9 +173,10 @@ set_tests_properties(orvani_demo PROPERTIES LABELS "wine_ci;wine_full")
 # look for windows at points of the screen saw another program's, and a session does
 # not start while a Varnel window (another program's Varnel box) is open. The programs
 # of one prefix therefore run one at a time (a resource lock). orvani's own tests start
-# orvani.exe hundreds of times, each a wine process (about 0.15 s of CPU): they have a
-# prefix of their own, with its own wine server and desktop, and run beside the others
-# (ctest -j 2), on the core the one-at-a-time programs leave idle.
+# orvani.exe hundreds of times, each a wine process (about 0.15 s of CPU), some 290 s
+# of one core: they run in two shards, each in a prefix of its own with its own wine
+# server and desktop, beside the library's programs in theirs (ctest -j 3), so that both
+# cores stay busy to the end.
 # eovrn_wine_test_prefix(NAME FOLDER TESTS...): the wine prefix FOLDER, made by the
 # fixture NAME with wine's null display driver (the machines have no X display), with the stand-ins registered for COM in it as `orvani setup`
 # registers them (fixture NAME_com_servers), for TESTS, which run in it one at a time.
@@ -175,14 +191,15 @@ function(eovrn_wine_test_prefix name folder)
                                                       FIXTURES_REQUIRED ${name})
   set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED "${name};${name}_com_servers"
                                           RESOURCE_LOCK ${name})
-  set_tests_properties(
-    ${ARGN} ${name} ${name}_stop ${name}_com_servers PROPERTIES ENVIRONMENT
-    "WINEPREFIX=${folder};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;EOVRN_UI=script;EOVRN_BIN_DIR=Z:${CMAKE_BINARY_DIR}/bin")
+  set_property(
+    TEST ${ARGN} ${name} ${name}_stop ${name}_com_servers APPEND PROPERTY ENVIRONMENT
+    "WINEPREFIX=${folder}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=" "EOVRN_UI=script"
+    "EOVRN_BIN_DIR=Z:${CMAKE_BINARY_DIR}/bin")
 endfunction()
-set(orvani_prefix_tests ${windows_tests})
-list(FILTER orvani_prefix_tests INCLUDE REGEX "^orvani_tests")
-list(REMOVE_ITEM windows_tests ${orvani_prefix_tests})
+set(orvani_shards ${windows_tests})
+list(FILTER orvani_shards INCLUDE REGEX "^orvani_tests_[0-9]+$")
+list(REMOVE_ITEM windows_tests ${orvani_shards})
 eovrn_wine_test_prefix(wine_prefix ${CMAKE_BINARY_DIR}/wine ${windows_tests})
-eovrn_wine_test_prefix(orvani_prefix ${CMAKE_BINARY_DIR}/wine-orvani ${orvani_prefix_tests})
-# orvani's tests took 282 s alone on a 2-core machine, longer beside builds.
-set_tests_properties(${orvani_prefix_tests} PROPERTIES TIMEOUT 1800)
+foreach(shard ${orvani_shards})
+  eovrn_wine_test_prefix(${shard}_prefix ${CMAKE_BINARY_DIR}/wine-${shard} ${shard})
+endforeach()
