@@ -127,9 +127,7 @@ set(posix_only_project_tests CommandHelpTest.*)
 set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall Readme.*)
 # Not yet triaged: cases of orvani's own tests that fail under wine64 (the programs
 # run in scripts/test-windows-full only, see below; docs/DEVELOPING.md lists them).
-set(untriaged_orvani_tests
-    DragDropCommands.ThreeCircuitsDroppedAtOneProgramItemFollowEachOther
-    OrvaniTest.TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings)
+set(untriaged_orvani_tests)
 # orvani's tests start orvani.exe hundreds of times, each a wine process that costs
 # seconds of CPU: more than scripts/test has (docs/DEVELOPING.md, "Keeping CI fast"),
 # so they run in scripts/test-windows-full only; orvani.exe end to end runs in
