@@ -134,11 +134,6 @@ set(posix_only_project_tests CommandHelpTest.*)
 # The same through orvani: the script's last call opens the help at a view's context.
 # The README's commands are a POSIX shell's (build/bin/orvani, /tmp, symbolic links).
 set(posix_only_orvani_tests SimpleCommands.ReachTheVarnelServerThroughOrvaniCall Readme.*)
-# Not yet triaged: cases of orvani's own tests that fail under wine64
-# (docs/DEVELOPING.md lists them).
-set(untriaged_orvani_tests
-    DragDropCommands.ThreeCircuitsDroppedAtOneProgramItemFollowEachOther
-    OrvaniTest.TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings)
 foreach(folder common entry host mapping project objects export charts varnel quendal orvani)
   eovrn_folder_sources(test_sources_${folder} ${tests}/${folder})
 endforeach()

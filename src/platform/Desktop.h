@@ -64,7 +64,10 @@ bool PlaceTopLevelWindow(HWND window, const WindowRect& rect);
 // The titles of the open top-level windows, in the order they were opened (on
 // Windows: from the bottom of the desktop to its top).
 std::vector<std::string> TopLevelWindowTitles();
-// The first open top-level window whose title contains `titlePart`; 0 when none.
+// The first open top-level window whose title contains `titlePart`; 0 when none. On
+// Windows, whose one desktop every program shares, the process's own windows come
+// before those of others: a window of the same title that another program opened (its
+// own chart of a node) cannot take this process's drop target.
 HWND FindTopLevelWindow(std::string_view titlePart);
 // A window's title and class name; empty when it is not open.
 std::string WindowTitle(HWND window);

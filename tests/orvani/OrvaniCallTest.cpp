@@ -3,6 +3,11 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
+
+#ifdef _WIN32
+#include "support/win32/FileAccessList.h"
+#endif
 
 namespace {
 
@@ -114,8 +119,30 @@ TEST_F(OrvaniTest, ASessionThatCannotOpenIsAFalseNotAUsageError) {
 
 TEST_F(OrvaniTest, TheSuiteKeepsThePasswordOnlyInItsOwnerOnlySettings) {
     namespace fs = std::filesystem;
+#ifdef _WIN32
+    // Windows: the access list grants the user who made the suite (the file's owner)
+    // alone, and inherits nothing from the folder. The C++ library's modes say only
+    // whether the file is read-only.
+    const FileAccessList access = ReadFileAccessList(suite + "/orvani.ini");
+    ASSERT_TRUE(access.read);
+    EXPECT_FALSE(access.openToAll);
+    EXPECT_TRUE(access.isProtected || RunsOnWine());
+    const std::set<std::string> owner{ProcessUserSid(), access.owner, "S-1-3-4"}; // OWNER RIGHTS
+    constexpr DWORD readWrite = FILE_READ_DATA | FILE_WRITE_DATA;
+    int ownerReadsAndWrites = 0;
+    for (const FileAccessEntry& entry : access.entries) {
+        SCOPED_TRACE(entry.sid);
+        EXPECT_FALSE(entry.inherited);
+        if (entry.allows) {
+            EXPECT_TRUE(owner.contains(entry.sid) || (entry.sid == "S-1-5-18" && RunsOnWine()));
+            ownerReadsAndWrites += owner.contains(entry.sid) && (entry.mask & readWrite) == readWrite;
+        }
+    }
+    EXPECT_EQ(ownerReadsAndWrites, 1);
+#else
     const auto permissions = fs::status(suite + "/orvani.ini").permissions();
     EXPECT_EQ(permissions & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+#endif
     EXPECT_NE(ReadText(suite + "/orvani.ini").find("s3cret-pw"), std::string::npos);
     for (const auto& entry : fs::recursive_directory_iterator(scratch.Path())) {
         if (entry.is_regular_file() && entry.path() != suite + "/orvani.ini") {

@@ -140,12 +140,21 @@ std::vector<std::string> TopLevelWindowTitles() {
 
 HWND FindTopLevelWindow(std::string_view titlePart) {
     const std::vector<HWND> windows = TopLevelWindows();
+    HWND otherProcesses = nullptr;
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (TextOf(ReadTitle, *it).find(titlePart) != std::string::npos) {
+        if (TextOf(ReadTitle, *it).find(titlePart) == std::string::npos) {
+            continue;
+        }
+        DWORD process = 0;
+        GetWindowThreadProcessId(*it, &process);
+        if (process == GetCurrentProcessId()) {
             return *it;
         }
+        if (otherProcesses == nullptr) {
+            otherProcesses = *it;
+        }
     }
-    return nullptr;
+    return otherProcesses;
 }
 
 std::string WindowTitle(HWND window) {

@@ -1,22 +1,33 @@
 // DropRegistry.cpp - a COleDropTarget registered with OLE on a window
 // (RegisterDragDrop), through the adapter that turns OLE's calls into its handlers.
+//
+// The registration is kept on the window itself, as a property holding the adapter:
+// each module of a process that links the platform layer (the library's DLL,
+// orvani.exe, the stand-ins' servers) has a copy of this file, and the drag one makes
+// must find the target another registered, as OLE's own loop finds it by the window.
 #include "platform/win32/DropRegistry.h"
 
 #include "platform/Desktop.h"
 #include "platform/win32/DropTargetAdapter.h"
 
-#include <map>
-#include <memory>
-
 namespace platform::win32 {
 namespace {
 
-using AdapterRef = std::unique_ptr<DropTargetAdapter, ComRelease>;
+constexpr const char* kRegistrationProperty = "EovrnDropTarget";
 
-// The desktop lives on the thread of its windows, as Windows's windows do.
-std::map<HWND, AdapterRef>& Registered() {
-    static std::map<HWND, AdapterRef> registered;
-    return registered;
+// A window of this process: the adapter behind a property of another process's window
+// is not ours to call, and OLE takes no target for it.
+bool WindowOfThisProcess(HWND window) {
+    DWORD process = 0;
+    return IsWindow(window) && GetWindowThreadProcessId(window, &process) != 0 &&
+           process == GetCurrentProcessId();
+}
+
+DropTargetAdapter* Registration(HWND window) {
+    if (!WindowOfThisProcess(window)) {
+        return nullptr;
+    }
+    return static_cast<DropTargetAdapter*>(GetPropA(window, kRegistrationProperty));
 }
 
 // OLE's drag and drop wants OLE on the thread; once is enough, it stays for the process.
@@ -25,22 +36,23 @@ bool OleReady() {
     return SUCCEEDED(initialized);
 }
 
-void Revoke(std::map<HWND, AdapterRef>::iterator registration) {
-    registration->second->Detach();
-    ::RevokeDragDrop(registration->first);
-    Registered().erase(registration);
+// The property held the registration's reference to the adapter.
+void Revoke(HWND window, DropTargetAdapter* adapter) {
+    adapter->Detach();
+    ::RevokeDragDrop(window);
+    RemovePropA(window, kRegistrationProperty);
+    adapter->Release();
 }
 
 } // namespace
 
 IDropTarget* RegisteredDropTarget(HWND window) {
-    const auto registration = Registered().find(window);
-    return registration == Registered().end() ? nullptr : registration->second.get();
+    return Registration(window);
 }
 
 void ForgetDropTarget(HWND window) {
-    if (const auto registration = Registered().find(window); registration != Registered().end()) {
-        Revoke(registration);
+    if (DropTargetAdapter* adapter = Registration(window)) {
+        Revoke(window, adapter);
     }
 }
 
@@ -49,28 +61,33 @@ void ForgetDropTarget(HWND window) {
 namespace platform {
 
 bool RegisterDragDrop(HWND window, COleDropTarget* target) {
-    if (target == nullptr || !IsWindow(window) || win32::RegisteredDropTarget(window) != nullptr ||
-        !win32::OleReady()) {
+    if (target == nullptr || !win32::WindowOfThisProcess(window) ||
+        win32::Registration(window) != nullptr || !win32::OleReady()) {
         return false;
     }
-    win32::AdapterRef adapter(win32::DropTargetAdapter::Create(window, target));
-    if (FAILED(::RegisterDragDrop(window, adapter.get()))) {
+    win32::DropTargetAdapter* adapter = win32::DropTargetAdapter::Create(window, target);
+    if (FAILED(::RegisterDragDrop(window, adapter))) {
+        adapter->Release();
         return false;
     }
-    win32::Registered().emplace(window, std::move(adapter));
+    if (!SetPropA(window, win32::kRegistrationProperty, adapter)) {
+        ::RevokeDragDrop(window);
+        adapter->Release();
+        return false;
+    }
     return true;
 }
 
 void RevokeDragDrop(HWND window, const COleDropTarget* target) {
-    const auto registration = win32::Registered().find(window);
-    if (registration != win32::Registered().end() && registration->second->Target() == target) {
-        win32::Revoke(registration);
+    win32::DropTargetAdapter* adapter = win32::Registration(window);
+    if (adapter != nullptr && adapter->Target() == target) {
+        win32::Revoke(window, adapter);
     }
 }
 
 COleDropTarget* WindowDropTarget(HWND window) {
-    const auto registration = win32::Registered().find(window);
-    return registration == win32::Registered().end() ? nullptr : registration->second->Target();
+    const win32::DropTargetAdapter* adapter = win32::Registration(window);
+    return adapter == nullptr ? nullptr : adapter->Target();
 }
 
 } // namespace platform

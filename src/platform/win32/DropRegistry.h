@@ -9,7 +9,7 @@ struct IDropTarget;
 namespace platform::win32 {
 
 // The OLE drop target registered on a window through the desktop; nullptr when none.
-// The registry keeps its reference.
+// The window's registration keeps its reference; a window of another process has none.
 IDropTarget* RegisteredDropTarget(HWND window);
 // A window that is being destroyed takes its registration with it.
 void ForgetDropTarget(HWND window);
