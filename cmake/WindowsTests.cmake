@@ -198,3 +198,6 @@ eovrn_wine_test_prefix(wine_prefix ${CMAKE_BINARY_DIR}/wine ${windows_tests})
 foreach(shard ${orvani_shards})
   eovrn_wine_test_prefix(${shard}_prefix ${CMAKE_BINARY_DIR}/wine-${shard} ${shard})
 endforeach()
+# A shard took about 200 s in a clean CI run; on a machine under heavy load, more than
+# the 600 s the other programs get.
+set_tests_properties(${orvani_shards} PROPERTIES TIMEOUT 1500)

@@ -89,6 +89,8 @@ inline OrvaniResult RunOrvani(const TemporaryFolder& scratch, const std::vector<
     startup.hStdError = open(err, GENERIC_WRITE, CREATE_ALWAYS);
     PROCESS_INFORMATION process{};
     OrvaniResult result;
+    // A start that failed keeps exit code -1 and says why after what orvani wrote.
+    std::string failedStart;
     if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                        &startup, &process)) {
         WaitForSingleObject(process.hProcess, INFINITE);
@@ -97,12 +99,15 @@ inline OrvaniResult RunOrvani(const TemporaryFolder& scratch, const std::vector<
         result.exitCode = static_cast<int>(code);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
+    } else {
+        failedStart = "\n(orvani.exe did not start: Windows error " +
+                      std::to_string(GetLastError()) + ")\n";
     }
     for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
         CloseHandle(handle);
     }
     result.out = WithoutCarriageReturns(ReadText(out));
-    result.err = WithoutCarriageReturns(ReadText(err));
+    result.err = WithoutCarriageReturns(ReadText(err)) + failedStart;
     return result;
 }
 #else
