@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 
 #include "platform/win32/DropRegistry.h"
+#include "platform/win32/WindowOwner.h"
 
 #include <exception>
 #include <set>
@@ -145,9 +146,7 @@ HWND FindTopLevelWindow(std::string_view titlePart) {
         if (TextOf(ReadTitle, *it).find(titlePart) == std::string::npos) {
             continue;
         }
-        DWORD process = 0;
-        GetWindowThreadProcessId(*it, &process);
-        if (process == GetCurrentProcessId()) {
+        if (win32::WindowOfThisProcess(*it)) {
             return *it;
         }
         if (otherProcesses == nullptr) {

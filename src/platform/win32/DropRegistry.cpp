@@ -9,20 +9,15 @@
 
 #include "platform/Desktop.h"
 #include "platform/win32/DropTargetAdapter.h"
+#include "platform/win32/WindowOwner.h"
 
 namespace platform::win32 {
 namespace {
 
 constexpr const char* kRegistrationProperty = "EovrnDropTarget";
 
-// A window of this process: the adapter behind a property of another process's window
-// is not ours to call, and OLE takes no target for it.
-bool WindowOfThisProcess(HWND window) {
-    DWORD process = 0;
-    return IsWindow(window) && GetWindowThreadProcessId(window, &process) != 0 &&
-           process == GetCurrentProcessId();
-}
-
+// Only a window of this process: the adapter behind a property of another process's
+// window is not ours to call, and OLE takes no target for it.
 DropTargetAdapter* Registration(HWND window) {
     if (!WindowOfThisProcess(window)) {
         return nullptr;
